@@ -1,0 +1,25 @@
+// One game of the process: its numbers, its tables, where its files are, and
+// the window and random source it works through. Every rule takes a Game.
+#pragma once
+
+#include "adventure/screen.h"
+#include "state/game_paths.h"
+#include "state/game_state.h"
+#include "state/random_source.h"
+#include "state/record_files.h"
+
+namespace pelun3 {
+
+struct Game {
+  Game(Screen& screen_, RandomSource& random_, GamePaths paths_ = {})
+      : paths(std::move(paths_)), screen(screen_), random(random_) {}
+
+  GameState state;
+  GameTables tables;
+  LoadProgress load;
+  GamePaths paths;
+  Screen& screen;
+  RandomSource& random;
+};
+
+}  // namespace pelun3

@@ -1,0 +1,16 @@
+// The status refresh: the one place where the numbers become the status
+// display and where level-up, death and revival, the end of a run, the score,
+// the record entry, the last battle, the counter caps and the title flags are
+// decided. It runs from Timer2 every 10 ms during a run and from the commands.
+#pragma once
+
+#include "adventure/game.h"
+
+namespace pelun3 {
+
+void RefreshStatus(Game& game);
+
+// The tick of Timer2: the refresh and nothing else.
+void Timer2Timer(Game& game);
+
+}  // namespace pelun3

@@ -1,0 +1,11 @@
+// The title flicker: until the first new game, every tick of Timer3 blacks the
+// picture area out or shows the title picture in one of four placements.
+#pragma once
+
+#include "adventure/game.h"
+
+namespace pelun3 {
+
+void Timer3Timer(Game& game);
+
+}  // namespace pelun3

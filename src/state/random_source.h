@@ -1,0 +1,30 @@
+// The game's one random source. Rules ask it for Random(n), a uniform number in
+// 0..n-1; the order of the draws is part of the rules, so tests replace it with
+// a scripted source that checks every draw.
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+namespace pelun3 {
+
+class RandomSource {
+ public:
+  virtual ~RandomSource() = default;
+  virtual int32_t Random(int32_t n) = 0;
+};
+
+// The source of a real game: seeded once at start-up from the time of day.
+class SystemRandom final : public RandomSource {
+ public:
+  explicit SystemRandom(uint32_t seed = 0) : engine_(seed) {}
+  void Seed(uint32_t seed) { engine_.seed(seed); }
+  int32_t Random(int32_t n) override;
+
+  static uint32_t SeedFromTimeOfDay();
+
+ private:
+  std::mt19937 engine_;
+};
+
+}  // namespace pelun3

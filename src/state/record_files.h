@@ -1,0 +1,41 @@
+// The start-up load and the saves: the record file my.dat (275 lines), the
+// achievements file ex.dat (9 lines), the five text tables and the results
+// sheet. Every file goes through the text-line reader and writer.
+#pragma once
+
+#include <string>
+
+#include "state/game_paths.h"
+#include "state/game_state.h"
+
+namespace pelun3 {
+
+// What the start-up load got through; the close uses it to decide whether
+// ex.dat may be written (see SaveAchievements).
+struct LoadProgress {
+  bool achievements_read = false;  // ex.dat was opened (read whole or in part)
+};
+
+// Reads my.dat, ex.dat, item.dat, shop.dat, nakama.dat, reaitem.dat and
+// name.dat in that order. The first failure throws (IoError or
+// NotANumberError); what was read before it stays, nothing after is read.
+void LoadData(const GamePaths& paths, GameState& state, GameTables& tables, LoadProgress& progress);
+
+// Writes my.dat, then the results sheet with `score_label` (the text of the
+// score label, Shift_JIS) as its seventh line. A failure of my.dat throws
+// before the sheet is written.
+void SaveRecord(const GamePaths& paths, const GameState& state, const GameTables& tables,
+                const std::string& score_label);
+
+// Writes ex.dat at the close. When start-up never reached ex.dat because an
+// earlier file failed, an existing ex.dat is left alone rather than wiped with
+// zeros; a missing one is still created.
+void SaveAchievements(const GamePaths& paths, const GameState& state, const LoadProgress& progress);
+
+// The bytes of each file, as written.
+std::string RecordFileBytes(const GameState& state);
+std::string AchievementsFileBytes(const Achievements& achievements);
+std::string ResultsSheetBytes(const GameState& state, const GameTables& tables,
+                              const std::string& score_label);
+
+}  // namespace pelun3

@@ -1,0 +1,27 @@
+// The game's text is Shift_JIS (code page 932) bytes inside; source literals are
+// UTF-8 and are converted once, here, and shown text is converted back to
+// Unicode at the window's edge, also here. glibc iconv with "CP932" gives the
+// Windows mappings the game's files use.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pelun3 {
+
+// The CP932 bytes of a UTF-8 literal of the game. Converted on first use and
+// kept, so the returned reference stays valid for the life of the process.
+// A literal that CP932 cannot encode is a programming error (std::logic_error).
+const std::string& Sjis(std::string_view utf8_literal);
+
+// The CP932 bytes of UTF-8 text, or nothing when a character has no CP932 form
+// (or the UTF-8 is malformed). For text typed by the player.
+std::optional<std::string> Utf8ToCp932(std::string_view utf8);
+
+// UTF-8 for display: CR becomes a line break (LF, and CR LF one line break),
+// an incomplete character at the very end is dropped, and a byte that starts
+// no valid character becomes U+FFFD. Never fails.
+std::string Cp932ToUtf8(std::string_view sjis);
+
+}  // namespace pelun3

@@ -1,0 +1,59 @@
+// The game's sound mixer: our own small layer over SDL2 audio with the three
+// operations the game relies on. A wave is loaded whole and converted to the
+// output format; played waves are queued on channel 0 and follow one another,
+// never overlapping and never cut; the queue is mixed on SDL's audio thread.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+
+namespace pelun3 {
+
+// No usable sound output, or a wave that cannot be opened; what() is SDL's text.
+class SoundError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class SoundMixer {
+ public:
+  // A loaded wave; 0 is no wave.
+  using WaveHandle = uint32_t;
+
+  // The output format every wave is converted to: signed 16-bit samples in
+  // the machine's byte order, interleaved left and right.
+  static constexpr int kOutputRate = 44100;
+  static constexpr int kOutputChannels = 2;
+
+  // Starts SDL audio and opens the output device with channel 0; throws
+  // SoundError when there is no usable output.
+  SoundMixer();
+  // Closes the channel and the output device.
+  ~SoundMixer();
+  SoundMixer(const SoundMixer&) = delete;
+  SoundMixer& operator=(const SoundMixer&) = delete;
+
+  // Loads a RIFF WAVE file whole, converted to the output format; throws
+  // SoundError on a missing, unreadable or unsuitable file.
+  WaveHandle OpenWave(const std::filesystem::path& file);
+  // Plays the wave once on channel 0, after everything queued before it;
+  // throws SoundError for a handle that holds no wave.
+  void Play(WaveHandle wave);
+  // Takes the wave out of the queue (stopping it if it plays) and releases
+  // it; throws SoundError for the empty handle or one that holds no wave.
+  void Free(WaveHandle wave);
+  // Gives the handle up without cutting the wave: its queued plays still
+  // come out whole, and its memory goes once the last of them has finished.
+  // Throws SoundError for a handle that holds no wave.
+  void Release(WaveHandle wave);
+  // True when channel 0 has nothing queued or playing.
+  bool Idle() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace pelun3

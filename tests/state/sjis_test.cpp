@@ -1,0 +1,91 @@
+// The conversion between the UTF-8 of the source and the CP932 bytes of the
+// game's text and files, both ways.
+#include "state/sjis.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace pelun3 {
+namespace {
+
+struct Encoding {
+  const char* what;
+  const char* utf8;
+  std::string cp932;
+};
+
+// The rows where CP932 differs from plain Shift_JIS, half-width katakana as
+// single bytes, and some of the game's own texts.
+const Encoding kEncodings[] = {
+    {"wave dash is the full-width tilde", "～", "\x81\x60"},
+    {"full-width hyphen-minus", "－", "\x81\x7C"},
+    {"backslash stays ASCII 5C", "\\", "\x5C"},
+    {"parallel sign", "∥", "\x81\x61"},
+    {"full-width not sign", "￢", "\x81\xCA"},
+    {"NEC circled digit", "①", "\x87\x40"},
+    {"half-width katakana, one byte each", "ﾕｱ･ｽﾃｰﾀｽ", "\xD5\xB1\xA5\xBD\xC3\xB0\xC0\xBD"},
+    {"the adventure button", "冒険！！！", "\x96\x60\x8C\xAF\x81\x49\x81\x49\x81\x49"},
+    {"the application title", "ペルン3", "\x83\x79\x83\x8B\x83\x93\x33"},
+    {"line break stays CR", "a\rb", "a\rb"},
+};
+
+TEST(Sjis, EncodesTheGameTextsAsCp932) {
+  for (const auto& row : kEncodings) {
+    EXPECT_EQ(row.cp932, Sjis(row.utf8)) << row.what;
+    EXPECT_EQ(row.cp932, Utf8ToCp932(row.utf8).value_or("?")) << row.what;
+  }
+}
+
+TEST(Sjis, KeepsEachConversionForTheLifeOfTheProcess) {
+  const std::string& first = Sjis("どうしますか？");
+  const std::string& again = Sjis("どうしますか？");
+  EXPECT_EQ(&first, &again);
+}
+
+TEST(Sjis, RefusesCharactersWithoutACp932Form) {
+  EXPECT_FALSE(Utf8ToCp932("caf\xC3\xA9"));      // é
+  EXPECT_FALSE(Utf8ToCp932("\xF0\x9F\x98\x80"));  // an emoji
+  EXPECT_FALSE(Utf8ToCp932("\xE3\x81"));          // cut UTF-8
+  EXPECT_THROW(Sjis("caf\xC3\xA9"), std::logic_error);
+}
+
+TEST(Cp932ToUtf8, DecodesEveryRowBack) {
+  for (const auto& row : kEncodings) {
+    std::string expected = row.utf8;
+    for (char& c : expected) {
+      if (c == '\r') c = '\n';
+    }
+    EXPECT_EQ(expected, Cp932ToUtf8(row.cp932)) << row.what;
+  }
+  EXPECT_EQ("ⅰ", Cp932ToUtf8("\xFA\x40")) << "IBM extension";
+  EXPECT_EQ("ⅰ", Cp932ToUtf8("\xEE\xEF")) << "NEC-selected IBM extension";
+}
+
+TEST(Cp932ToUtf8, ShowsLineBreaksAndSurvivesBadBytes) {
+  const struct {
+    const char* what;
+    std::string sjis;
+    std::string utf8;
+  } rows[] = {
+      {"CR is a line break", "a\rb", "a\nb"},
+      {"CR LF is one line break", "a\r\nb", "a\nb"},
+      {"an incomplete trailing lead byte is dropped", "A\x82", "A"},
+      {"a lone lead byte is dropped", "\x82", ""},
+      {"a byte that starts nothing", "a\x80z", "a\xEF\xBF\xBDz"},
+      {"0xFF", "\xFF", "\xEF\xBF\xBD"},
+      {"lead byte before a CR", "\x82\rz", "\xEF\xBF\xBD\nz"},
+      {"empty", "", ""},
+  };
+  for (const auto& row : rows) EXPECT_EQ(row.utf8, Cp932ToUtf8(row.sjis)) << row.what;
+}
+
+TEST(Cp932ToUtf8, NeverFailsOnAnyByte) {
+  std::string every_byte;
+  for (int b = 0; b < 256; ++b) every_byte.push_back(static_cast<char>(b));
+  const std::string shown = Cp932ToUtf8(every_byte + every_byte);
+  EXPECT_FALSE(shown.empty());
+}
+
+}  // namespace
+}  // namespace pelun3
