@@ -6,7 +6,7 @@
 
 #include "state/game_error.h"
 #include "state/sjis.h"
-#include "temp_folder.h"
+#include "support/temp_game_folder.h"
 
 namespace pelun3 {
 namespace {

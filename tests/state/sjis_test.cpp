@@ -47,6 +47,9 @@ TEST(Sjis, RefusesCharactersWithoutACp932Form) {
   EXPECT_FALSE(Utf8ToCp932("caf\xC3\xA9"));      // é
   EXPECT_FALSE(Utf8ToCp932("\xF0\x9F\x98\x80"));  // an emoji
   EXPECT_FALSE(Utf8ToCp932("\xE3\x81"));          // cut UTF-8
+  // Tag characters, which glibc would turn into nothing and so drop silently.
+  EXPECT_FALSE(Utf8ToCp932("A\xF3\xA0\x80\x81"));   // U+E0001
+  EXPECT_FALSE(Utf8ToCp932("\xF3\xA0\x81\xBF"));    // U+E007F alone
   EXPECT_THROW(Sjis("caf\xC3\xA9"), std::logic_error);
 }
 

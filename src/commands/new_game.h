@@ -1,0 +1,11 @@
+// The restart button: a new run from the starting values, asked for
+// confirmation from the second start on.
+#pragma once
+
+#include "adventure/game.h"
+
+namespace pelun3 {
+
+void reClick(Game& game);
+
+}  // namespace pelun3

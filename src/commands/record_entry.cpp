@@ -1,0 +1,55 @@
+// The record entry, the tips and the record reset. None of them refreshes the
+// display: the best-score label shows the change at the next new game.
+#include "commands/record_entry.h"
+
+#include "commands/record_name.h"
+#include "state/sjis.h"
+
+namespace pelun3 {
+
+namespace {
+
+void SaveWithScoreLabel(Game& game) {
+  SaveRecord(game.paths, game.state, game.tables, game.screen.Caption(Control::score_l));
+}
+
+}  // namespace
+
+void Button2Click(Game& game) {
+  Screen& screen = game.screen;
+  screen.PlayWave("on.wav");
+  const std::string name = RecordName(screen.Caption(Control::entry_l));
+  if (name.empty()) {
+    screen.ShowMessage(Sjis("名前を入力してね"));
+    return;
+  }
+  screen.SetVisible(Control::entry_box, false);
+  screen.SetEnabled(Control::re, true);
+  // No refresh has run since the end of the run, so score is the one that
+  // beat the best.
+  game.state.tmy.hi_score = game.state.score;
+  game.state.tmy.name = name;
+  SaveWithScoreLabel(game);
+  screen.SetCaption(Control::stage_l, Sjis("ＴＲＹ　ＡＧＡＩＮ　！！！"));
+}
+
+void Button3Click(Game& game) {
+  game.screen.PlayWave("1.wav");
+  // A summary for the player, not derived from the weights: it rounds STR and
+  // ADX to 150 and MAXMP to 10.
+  game.screen.ShowMessage(
+      Sjis("●得点計算\r\rLV:1000\rﾚｱItem:500\r仲間:400\rMAP:300\rSTR,INT,VIT,ADX:150\rItem:20\r"
+           "経過時間,HP,MP,最大HP,最大MP:10\rGOLD:5"));
+}
+
+void BitBtn1Click(Game& game) {
+  Tmy& record = game.state.tmy;
+  record.name = Sjis("？？？？");
+  record.hi_score = 0;
+  record.achievements = Achievements{};
+  record.item_total = 0;
+  record.lv = 0;
+  SaveWithScoreLabel(game);
+}
+
+}  // namespace pelun3
