@@ -1,0 +1,96 @@
+// The score's weights, its grouping into 億 and 万, and its labels and gauge.
+#include "adventure/score.h"
+
+#include <array>
+#include <cstdlib>
+
+#include "adventure/status_display.h"
+#include "state/sjis.h"
+#include "state/wrapping.h"
+
+namespace pelun3 {
+
+namespace {
+
+// Each value counts from where a new game starts it, so a fresh run scores
+// only the random term. The weights are the game's own, not the rounder ones
+// of the tips text.
+struct Weight {
+  int32_t weight;
+  int32_t (*counted)(const GameState& state);
+};
+
+constexpr std::array<Weight, 15> kWeights{{
+    {10, [](const GameState& s) { return wrap::Sub(365, s.tmy.days_left); }},
+    {400, [](const GameState& s) { return s.tmy.nakama; }},
+    {10, [](const GameState& s) { return wrap::Sub(s.tmy.hp, 10); }},
+    {10, [](const GameState& s) { return wrap::Sub(s.tmy.mp, 10); }},
+    {1000, [](const GameState& s) { return wrap::Sub(ShownLevel(s), 1); }},
+    {10, [](const GameState& s) { return wrap::Sub(s.tmy.max_hp, 10); }},
+    {9, [](const GameState& s) { return wrap::Sub(s.tmy.max_mp, 10); }},
+    {200, [](const GameState& s) { return s.tmy.stat_str; }},
+    {150, [](const GameState& s) { return s.tmy.stat_vit; }},
+    {150, [](const GameState& s) { return s.tmy.stat_int; }},
+    {200, [](const GameState& s) { return s.tmy.stat_adx; }},
+    {20, [](const GameState& s) { return s.tmy.item_total; }},
+    {500, [](const GameState& s) { return s.tmy.rare; }},
+    {5, [](const GameState& s) { return s.tmy.gold; }},
+    {300, [](const GameState& s) { return s.tmy.map_no; }},
+}};
+
+constexpr int32_t kGaugeSmallMax = 9999;
+constexpr int32_t kGaugeLargeMax = 99999;
+
+std::string FourDigits(int64_t group) {
+  std::string digits = std::to_string(group);
+  return std::string(4 - digits.size(), '0') + digits;
+}
+
+}  // namespace
+
+int32_t WeightedScore(const GameState& state, int32_t random_term) {
+  int32_t score = random_term;
+  for (const Weight& w : kWeights) score = wrap::Add(score, wrap::Mul(w.weight, w.counted(state)));
+  return score;
+}
+
+std::string FormatScore(int32_t value) {
+  // The groups are cut from the magnitude, so that the sign stays in front of
+  // the leading group even when that group has four digits.
+  const int64_t magnitude = std::llabs(int64_t{value});
+  const int64_t oku = magnitude / 100000000;
+  const int64_t man = magnitude / 10000 % 10000;
+  const int64_t units = magnitude % 10000;
+  const std::string sign = value < 0 ? "-" : "";
+  if (oku != 0) {
+    return sign + std::to_string(oku) + Sjis("億") + FourDigits(man) + Sjis("万") + FourDigits(units);
+  }
+  if (man != 0) return sign + std::to_string(man) + Sjis("万") + FourDigits(units);
+  return sign + std::to_string(units);
+}
+
+std::string ScoreLabel(int32_t score) { return "POINT:" + FormatScore(score) + Sjis("点"); }
+
+std::string BestScoreLabel(const Tmy& tmy) {
+  return "(HI:" + FormatScore(tmy.hi_score) + Sjis("点,▽") + tmy.name + Sjis("さん)");
+}
+
+void ShowScore(Game& game) {
+  int32_t& score = game.state.score;
+  score = WeightedScore(game.state, game.random.Random(10));
+  if (score < 0) score = 0;
+  game.screen.SetCaption(Control::score_l, ScoreLabel(score));
+  game.screen.SetCaption(Control::hi_l, BestScoreLabel(game.state.tmy));
+  // The label above shows the score before this cap; the record test and the
+  // record entry use the capped one.
+  if (score > kScoreCap) score = kScoreCap;
+  if (score > kGaugeSmallMax) {
+    game.screen.SetGauge(Control::score_ll, kGaugeLargeMax, score);
+    game.screen.SetGaugeColours(Control::score_ll, colour::kRed, colour::kLightRed);
+  } else {
+    game.screen.SetGauge(Control::score_ll, kGaugeSmallMax, score);
+    game.screen.SetGaugeColours(Control::score_ll, colour::kBlue, colour::kSkyBlue);
+  }
+}
+
+}  // namespace pelun3
