@@ -1,0 +1,62 @@
+// The converter of the table sources: one source line per file line, padded
+// with empty lines, and a refusal of every source the game could not read back
+// line for line.
+#include "tables/table_source.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace pelun3::tables {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(TableSourceTest, PadsWithEmptyLinesToTheFileLength) {
+  const std::vector<std::string> lines = ConvertTableSource("a\nb\n", 4);
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "", ""}));
+}
+
+TEST(TableSourceTest, ConvertsToShiftJisKeepingBlanksAndEmptyLines) {
+  const std::vector<std::string> lines = ConvertTableSource(" ペルン \n\nﾎﾟﾙｶ\n", 3);
+  EXPECT_EQ(lines, (std::vector<std::string>{" \x83\x79\x83\x8B\x83\x93 ", "", "\xCE\xDF\xD9\xB6"}));
+}
+
+TEST(TableSourceTest, ReadsCrLfAndAMissingLastLineEndTheSame) {
+  EXPECT_EQ(ConvertTableSource("a\r\nb\r\n", 2), ConvertTableSource("a\nb", 2));
+}
+
+TEST(TableSourceTest, ASourceOfExactlyTheFileLengthIsWhole) {
+  EXPECT_EQ(ConvertTableSource("a\nb\n", 2).size(), 2u);
+}
+
+struct RefusedSource {
+  const char* what;
+  std::string source;
+  size_t lines;
+  const char* message;
+};
+
+TEST(TableSourceTest, RefusesSourcesTheGameWouldReadOtherwise) {
+  const RefusedSource rows[] = {
+      {"one line too many", "a\nb\nc\n", 2, "line 3"},
+      {"an empty line too many", "a\nb\n\n", 2, "line 3"},
+      {"a character CP932 lacks", "a\n한\n", 4, "line 2"},
+      {"malformed UTF-8", "\xFF\n", 4, "line 1"},
+      {"a CR inside a line", "a\rb\n", 4, "line 1"},
+      {"an end-of-file byte", "a\nb\x1A\n", 4, "line 2"},
+  };
+  for (const RefusedSource& row : rows) {
+    SCOPED_TRACE(row.what);
+    try {
+      ConvertTableSource(row.source, row.lines);
+      ADD_FAILURE() << "accepted";
+    } catch (const TableSourceError& error) {
+      EXPECT_THAT(error.what(), HasSubstr(row.message));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace pelun3::tables

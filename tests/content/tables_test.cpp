@@ -1,0 +1,113 @@
+// The five text tables in the game folder: 256 lines each, CR LF after every
+// line, every line valid CP932, and the contents the rules rely on: distinct
+// item names, the shop's goods named like items 100 to 117, names that fit
+// the list box and the map label.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "content/file_formats.h"
+#include "state/sjis.h"
+
+namespace pelun3::content {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kLines = 256;
+constexpr size_t kGoods = 18;          // items 100 to 117 have the shop's effects
+constexpr size_t kItemsWithEffects = 118;
+constexpr size_t kFirstGood = 100;
+constexpr size_t kFuwaFuwasGift = 99;
+// The list box is 141 pixels wide at a 13-pixel font: ten full-width
+// characters, or twenty bytes of Shift_JIS.
+constexpr size_t kListWidthBytes = 20;
+
+std::vector<std::string> Table(const char* file) {
+  const auto lines = CrLfLines(ReadBytes(fs::path(PELUN3_GAME_DIR) / "dat" / file));
+  if (!lines) {
+    ADD_FAILURE() << file << " is missing or has a line not ended by CR LF";
+    return std::vector<std::string>(kLines);
+  }
+  return *lines;
+}
+
+std::vector<std::string> Named(const std::vector<std::string>& lines) {
+  std::vector<std::string> names;
+  for (const std::string& line : lines) {
+    if (!line.empty()) names.push_back(line);
+  }
+  return names;
+}
+
+void ExpectDistinct(const std::vector<std::string>& lines) {
+  std::set<std::string> seen;
+  for (const std::string& name : Named(lines)) EXPECT_TRUE(seen.insert(name).second) << Cp932ToUtf8(name) << " twice";
+}
+
+void ExpectFitsTheListBox(const std::vector<std::string>& lines) {
+  for (const std::string& name : lines) EXPECT_LE(name.size(), kListWidthBytes) << Cp932ToUtf8(name);
+}
+
+TEST(TablesTest, EveryTableHas256CrLfLinesOfCp932) {
+  for (const char* file : {"item.dat", "shop.dat", "nakama.dat", "reaitem.dat", "name.dat"}) {
+    SCOPED_TRACE(file);
+    const std::vector<std::string> lines = Table(file);
+    EXPECT_EQ(lines.size(), kLines);
+    for (const std::string& line : lines) {
+      EXPECT_EQ(line.find('\x1A'), std::string::npos) << "0x1A would end the file early";
+      EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(line)), line) << "not valid CP932: " << Cp932ToUtf8(line);
+    }
+  }
+}
+
+TEST(TablesTest, ItemsWithAnEffectAreNamedOnceAndTheRestStayEmpty) {
+  const std::vector<std::string> items = Table("item.dat");
+  ASSERT_EQ(items.size(), kLines);
+  for (size_t i = 0; i < kLines; ++i) {
+    // A named item beyond 117 would turn up in chests and do nothing.
+    EXPECT_EQ(items[i].empty(), i >= kItemsWithEffects) << "item " << i;
+  }
+  EXPECT_FALSE(items[kFuwaFuwasGift].empty());
+  ExpectDistinct(items);
+  ExpectFitsTheListBox(items);
+}
+
+TEST(TablesTest, ShopLineKNamesItem100PlusK) {
+  const std::vector<std::string> shop = Table("shop.dat");
+  const std::vector<std::string> items = Table("item.dat");
+  ASSERT_EQ(shop.size(), kLines);
+  ASSERT_EQ(items.size(), kLines);
+  for (size_t k = 0; k < kGoods; ++k) EXPECT_EQ(shop[k], items[kFirstGood + k]) << "line " << k;
+  // A further good would be an item without an effect, sold for money.
+  for (size_t k = kGoods; k < kLines; ++k) EXPECT_TRUE(shop[k].empty()) << "line " << k;
+}
+
+TEST(TablesTest, CompanionsAndRareItemsArePlentyAndDistinct) {
+  for (const char* file : {"nakama.dat", "reaitem.dat"}) {
+    SCOPED_TRACE(file);
+    std::vector<std::string> lines = Table(file);
+    // The random pick draws among the first 255 lines.
+    lines.resize(kLines - 1);
+    EXPECT_GE(Named(lines).size(), 60u);
+    ExpectDistinct(lines);
+  }
+}
+
+TEST(TablesTest, MapNamesReadWellBeforeTheShrineWord) {
+  const std::vector<std::string> maps = Table("name.dat");
+  ASSERT_EQ(maps.size(), kLines);
+  EXPECT_FALSE(maps[0].empty()) << "the first map is shown from the first step";
+  EXPECT_GE(Named(maps).size(), 60u);
+  ExpectDistinct(maps);
+  ExpectFitsTheListBox(maps);
+  const std::string& no = Sjis("の");
+  for (const std::string& name : Named(maps)) {
+    // "のほこら" follows the name: "…ののほこら" would stutter.
+    EXPECT_FALSE(name.ends_with(no)) << Cp932ToUtf8(name);
+  }
+}
+
+}  // namespace
+}  // namespace pelun3::content

@@ -1,0 +1,167 @@
+// Backdrops are built from a few palette colours: the dither does the blending.
+#include "pictures/scenery.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace pelun3::pictures {
+
+using namespace palette;
+
+int Scatter::Next(int n) {
+  state_ = state_ * 1664525u + 1013904223u;
+  return static_cast<int>((state_ >> 8) % static_cast<uint32_t>(n));
+}
+
+void DaySky(Canvas& canvas, int horizon) { canvas.VerticalGradient(0, horizon, {kSkyDeep, kSky, kSkyPale}); }
+
+void NightSky(Canvas& canvas, int horizon, uint32_t seed) {
+  canvas.VerticalGradient(0, horizon, {kInk, kNight, kDusk});
+  Stars(canvas, canvas.Width() * horizon / 60, horizon - 4, seed);
+}
+
+void DuskSky(Canvas& canvas, int horizon) {
+  canvas.VerticalGradient(0, horizon, {kNight, kPlum, kRose, kEmber});
+}
+
+void Stars(Canvas& canvas, int count, int bottom, uint32_t seed) {
+  Scatter scatter(seed);
+  for (int i = 0; i < count; ++i) {
+    const int x = scatter.Next(canvas.Width());
+    const int y = scatter.Next(bottom > 0 ? bottom : 1);
+    const int kind = scatter.Next(8);
+    if (kind == 0) {
+      Sparkle(canvas, x, y, 1, kCream);
+    } else {
+      canvas.Plot(x, y, kind < 4 ? kPebble : kWhite);
+    }
+  }
+}
+
+void Hills(Canvas& canvas, int base_y, double height, double wavelength, double phase, Colour colour) {
+  for (int x = 0; x < canvas.Width(); ++x) {
+    const double t = 2 * std::numbers::pi * x / wavelength + phase;
+    const double top = base_y - height * (0.6 * std::sin(t) + 0.4 * std::sin(2.3 * t + 1.0));
+    const int y = static_cast<int>(std::lround(top));
+    canvas.Rect(x, y, 1, canvas.Height() - y, colour);
+  }
+}
+
+void Meadow(Canvas& canvas, int y, uint32_t seed) {
+  const int h = canvas.Height() - y;
+  canvas.Rect(0, y, canvas.Width(), h, kGrass);
+  canvas.Rect(0, y, canvas.Width(), 1, kLeaf);
+  canvas.Rect(0, y + h / 2, canvas.Width(), h - h / 2, Paint(kForest, 4));
+  Scatter scatter(seed);
+  for (int i = 0; i < canvas.Width() / 4; ++i) {
+    const int x = scatter.Next(canvas.Width());
+    const int ty = y + 2 + scatter.Next(h > 3 ? h - 2 : 1);
+    canvas.Plot(x, ty, kLeaf);
+    canvas.Plot(x - 1, ty + 1, kLeaf);
+    canvas.Plot(x + 1, ty + 1, kLeaf);
+  }
+}
+
+void DungeonHall(Canvas& canvas, int floor_y, Colour brick, Colour mortar) {
+  canvas.Rect(0, 0, canvas.Width(), floor_y, mortar);
+  for (int row = 0; row * 5 < floor_y; ++row) {
+    const int offset = row % 2 == 0 ? 0 : 5;
+    for (int x = -offset; x < canvas.Width(); x += 10) {
+      canvas.Rect(x + 1, row * 5 + 1, 9, 4, brick);
+      canvas.Rect(x + 1, row * 5 + 1, 9, 1, Paint(kPebble, 3));
+    }
+  }
+  // Light falls off toward the ceiling.
+  canvas.Rect(0, 0, canvas.Width(), floor_y / 3, Paint(kInk, 6));
+  canvas.Rect(0, 0, canvas.Width(), floor_y / 6, Paint(kInk, 6));
+  canvas.Rect(0, floor_y, canvas.Width(), canvas.Height() - floor_y, kSlate);
+  for (int x = 0; x < canvas.Width(); x += 12) {
+    canvas.Line(x, floor_y, x - 10, canvas.Height(), kInk);
+  }
+  canvas.Rect(0, floor_y, canvas.Width(), 1, kStone);
+}
+
+void Torch(Canvas& canvas, int x, int y) {
+  Glow(canvas, x + 1, y - 2, 9, kEmber);
+  canvas.Rect(x, y, 3, 6, kWood);
+  canvas.Rect(x - 1, y, 5, 1, kSoil);
+  canvas.Ellipse(x + 1.5, y - 2, 2.2, 3.2, kEmber);
+  canvas.Ellipse(x + 1.5, y - 1.5, 1.2, 2, kGold);
+  canvas.Plot(x + 1, y - 1, kCream);
+}
+
+void Cloud(Canvas& canvas, double x, double y, double size, Colour colour) {
+  canvas.Ellipse(x, y + size * 0.3, size * 1.6, size * 0.55, colour);
+  canvas.Disc(x - size * 0.6, y, size * 0.6, colour);
+  canvas.Disc(x + size * 0.3, y - size * 0.2, size * 0.8, colour);
+  canvas.Ellipse(x, y + size * 0.6, size * 1.5, size * 0.25, Paint(kPebble, 6));
+}
+
+void Sun(Canvas& canvas, double x, double y, double r) {
+  Glow(canvas, x, y, r * 2.2, kCream);
+  canvas.Disc(x, y, r, kGold);
+  canvas.Disc(x - r * 0.25, y - r * 0.25, r * 0.6, kCream);
+}
+
+void Crescent(Canvas& canvas, double x, double y, double r, Colour moon) {
+  Glow(canvas, x, y, r * 1.8, kLilac);
+  const double bite_x = x + r * 0.45;
+  const double bite_y = y - r * 0.3;
+  const double bite_r = r * 0.85;
+  for (int py = static_cast<int>(y - r) - 1; py <= static_cast<int>(y + r) + 1; ++py) {
+    for (int px = static_cast<int>(x - r) - 1; px <= static_cast<int>(x + r) + 1; ++px) {
+      const double in_moon = std::hypot(px + 0.5 - x, py + 0.5 - y);
+      const double in_bite = std::hypot(px + 0.5 - bite_x, py + 0.5 - bite_y);
+      if (in_moon <= r && in_bite > bite_r) canvas.Plot(px, py, moon);
+    }
+  }
+}
+
+void Birds(Canvas& canvas, int x, int y, int count, Colour colour) {
+  for (int i = 0; i < count; ++i) {
+    const int bx = x + 7 * i;
+    const int by = y + 3 * (i % 2);
+    canvas.Line(bx, by, bx + 2, by + 1, colour);
+    canvas.Line(bx + 2, by + 1, bx + 4, by, colour);
+  }
+}
+
+void Sparkle(Canvas& canvas, int x, int y, int arm, Colour colour) {
+  canvas.Rect(x - arm, y, 2 * arm + 1, 1, colour);
+  canvas.Rect(x, y - arm, 1, 2 * arm + 1, colour);
+  if (arm >= 2) {
+    canvas.Plot(x, y, kWhite);
+    canvas.Plot(x - 1, y - 1, Paint(colour, 8));
+    canvas.Plot(x + 1, y + 1, Paint(colour, 8));
+  }
+}
+
+void Sparkles(Canvas& canvas, std::initializer_list<Glint> glints, Colour colour) {
+  for (const Glint& glint : glints) Sparkle(canvas, glint.x, glint.y, glint.arm, colour);
+}
+
+void Rays(Canvas& canvas, double cx, double cy, int count, Colour colour, int level) {
+  const double reach = canvas.Width() + canvas.Height();
+  for (int i = 0; i < count; ++i) {
+    const double a0 = 2 * std::numbers::pi * i / count;
+    const double a1 = a0 + std::numbers::pi / count;
+    canvas.Polygon({{cx, cy},
+                    {cx + reach * std::cos(a0), cy + reach * std::sin(a0)},
+                    {cx + reach * std::cos(a1), cy + reach * std::sin(a1)}},
+                   Paint(colour, level));
+  }
+}
+
+void Glow(Canvas& canvas, double cx, double cy, double r, Colour colour) {
+  canvas.Disc(cx, cy, r, Paint(colour, 3));
+  canvas.Disc(cx, cy, r * 0.7, Paint(colour, 5));
+  canvas.Disc(cx, cy, r * 0.45, Paint(colour, 8));
+}
+
+void LabelShade(Canvas& canvas) {
+  const int h = canvas.Height();
+  canvas.Rect(0, h - 9, canvas.Width(), 9, Paint(kInk, 3));
+  canvas.Rect(0, h - 6, canvas.Width(), 6, Paint(kInk, 4));
+}
+
+}  // namespace pelun3::pictures

@@ -1,0 +1,60 @@
+// Backdrops and small props shared by the scenes: skies, hills, grounds,
+// dungeon walls, clouds, the sun and moon, sparkles. Each scene paints a
+// backdrop first and its figure on top.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "pictures/canvas.h"
+
+namespace pelun3::pictures {
+
+// A fixed pseudo-random sequence, so every build draws the same stars.
+class Scatter {
+ public:
+  explicit Scatter(uint32_t seed) : state_(seed) {}
+  int Next(int n);
+
+ private:
+  uint32_t state_;
+};
+
+void DaySky(Canvas& canvas, int horizon);
+void NightSky(Canvas& canvas, int horizon, uint32_t seed);
+void DuskSky(Canvas& canvas, int horizon);
+void Stars(Canvas& canvas, int count, int bottom, uint32_t seed);
+
+// A rolling silhouette whose top lies around base_y.
+void Hills(Canvas& canvas, int base_y, double height, double wavelength, double phase, Colour colour);
+// Grass from y to the bottom, with a lighter edge and a few tufts.
+void Meadow(Canvas& canvas, int y, uint32_t seed);
+// Bricks down to floor_y, then flagstones.
+void DungeonHall(Canvas& canvas, int floor_y, Colour brick, Colour mortar);
+void Torch(Canvas& canvas, int x, int y);
+
+void Cloud(Canvas& canvas, double x, double y, double size, Colour colour);
+void Sun(Canvas& canvas, double x, double y, double r);
+// A crescent: a disc with a second, smaller disc bitten out of its upper right,
+// the sky showing through the bite.
+void Crescent(Canvas& canvas, double x, double y, double r, Colour moon);
+// Birds far off, little v shapes in a row.
+void Birds(Canvas& canvas, int x, int y, int count, Colour colour);
+// A four-pointed glint.
+void Sparkle(Canvas& canvas, int x, int y, int arm, Colour colour);
+struct Glint {
+  int x;
+  int y;
+  int arm;
+};
+void Sparkles(Canvas& canvas, std::initializer_list<Glint> glints, Colour colour);
+// Rays fanning out from a centre, alternately dithered.
+void Rays(Canvas& canvas, double cx, double cy, int count, Colour colour, int level);
+// A soft glow: dithered rings thinning outward.
+void Glow(Canvas& canvas, double cx, double cy, double r, Colour colour);
+
+// Darkens the bottom rows a little: the days and map labels are written there
+// over the picture, in fuchsia, and read better on a darker edge.
+void LabelShade(Canvas& canvas);
+
+}  // namespace pelun3::pictures

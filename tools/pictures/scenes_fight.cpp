@@ -1,0 +1,194 @@
+// The pictures of the fight group: the common enemy, the rare one, the witch,
+// the boss of a shrine, the EXTRA enemy, and the nightfall that ends a day.
+#include "pictures/figures.h"
+#include "pictures/scenery.h"
+#include "pictures/scenes.h"
+#include "pictures/sprite.h"
+
+namespace pelun3::pictures {
+
+using namespace palette;
+
+namespace {
+
+void Tree(Canvas& c, int x, int base, double size) {
+  c.Rect(x - 1, base - static_cast<int>(size), 3, static_cast<int>(size), kSoil);
+  c.Disc(x + 0.5, base - size * 1.4, size * 0.8, kForest);
+  c.Disc(x - 1.0, base - size * 1.6, size * 0.45, Paint(kGrass, 8));
+}
+
+}  // namespace
+
+void DrawEnemy(Canvas& c) {
+  DaySky(c, 38);
+  Cloud(c, 20, 10, 4, kWhite);
+  Hills(c, 36, 4, 45, 0.7, kSkyDeep);
+  Tree(c, 10, 40, 6);
+  Tree(c, 80, 39, 5);
+  Meadow(c, 38, 3);
+  c.Ellipse(45, 58, 16, 3, Paint(kForest, 10));
+  Stamp(c, BlobSprite({kViolet, kPurple, kLilac}), 30, 35);
+  // Little puffs of dust where it landed.
+  c.Disc(27, 57, 2, kPebble);
+  c.Disc(63, 57, 2.5, kPebble);
+  c.Line(20, 30, 24, 33, kWhite);
+  c.Line(70, 30, 66, 33, kWhite);
+  LabelShade(c);
+}
+
+void DrawRareEnemy(Canvas& c) {
+  c.VerticalGradient(0, 36, {kSkyDeep, kSky, kCream});
+  Hills(c, 36, 3, 30, 1.4, kSand);
+  c.Rect(0, 38, c.Width(), 29, kSand);
+  c.Rect(0, 50, c.Width(), 17, Paint(kWood, 5));
+  // A shining golden blob running off to the right, speed lines behind it.
+  for (int i = 0; i < 6; ++i) c.Rect(4 + 3 * (i % 2), 38 + 3 * i, 24 - 4 * (i % 3), 1, kWhite);
+  const Canvas blob = BlobSprite({kBronze, kGold, kCream});
+  Stamp(c, blob, 36, 33);
+  Sparkle(c, 40, 30, 3, kWhite);
+  Sparkle(c, 70, 36, 2, kCream);
+  Sparkle(c, 62, 56, 1, kWhite);
+  c.Disc(34, 56, 2, kSand);
+  c.Disc(30, 54, 1.5, kCream);
+  LabelShade(c);
+}
+
+void DrawWitch(Canvas& c) {
+  NightSky(c, 50, 23);
+  c.Rect(0, 0, c.Width(), 50, Paint(kPlum, 4));
+  Glow(c, 40, 28, 26, kLilac);
+  c.Disc(40, 28, 19, kCream);
+  c.Disc(34, 23, 4, Paint(kSand, 8));
+  c.Disc(46, 34, 3, Paint(kSand, 8));
+  Hills(c, 56, 4, 40, 0.3, kInk);
+  // The witch on her broom, crossing the moon.
+  Canvas witch = BlankSprite(46, 30);
+  witch.Line(2, 24, 34, 18, kWood);
+  witch.Line(2, 25, 34, 19, kSoil);
+  witch.Polygon({{34, 15}, {44, 12}, {45, 26}, {34, 22}}, kSand);
+  witch.Line(36, 17, 44, 16, kBronze);
+  witch.Line(36, 21, 44, 23, kBronze);
+  witch.Polygon({{12, 22}, {16, 10}, {24, 10}, {28, 22}}, kPurple);
+  witch.Polygon({{16, 10}, {20, 12}, {18, 22}, {14, 22}}, kViolet);
+  witch.Rect(14, 21, 6, 3, kInk);
+  witch.Disc(20, 8, 3.5, kLeaf);
+  witch.Plot(21, 7, kInk);
+  witch.Plot(23, 9, kForest);
+  witch.Polygon({{12, 5}, {28, 5}, {19, -6}}, kInk);
+  witch.Rect(10, 4, 20, 2, kInk);
+  witch.Rect(15, 3, 9, 1, kGold);
+  witch.Polygon({{15, 4}, {9, 14}, {13, 12}, {16, 8}}, kRose);
+  witch.Rect(24, 13, 5, 2, kLeaf);
+  Outline(witch);
+  // Drawn facing right, she flies left: the bristles trail behind her.
+  Stamp(c, Mirrored(witch), 22, 14);
+  // A bat and sparkles from her wand.
+  c.Polygon({{70, 10}, {74, 12}, {76, 10}, {78, 12}, {82, 10}, {78, 15}, {74, 15}}, kInk);
+  Sparkle(c, 58, 22, 2, kCream);
+  Sparkle(c, 64, 30, 1, kLilac);
+  LabelShade(c);
+}
+
+void DrawBoss(Canvas& c) {
+  DungeonHall(c, 48, kSlate, kInk);
+  // Pillars of the shrine hall.
+  for (const int x : {4, 78}) {
+    c.Rect(x, 0, 9, 48, kStone);
+    c.Rect(x, 0, 2, 48, kPebble);
+    c.Rect(x + 7, 0, 2, 48, kSlate);
+    c.Rect(x - 1, 44, 11, 4, kPebble);
+  }
+  Torch(c, 19, 22);
+  Torch(c, 70, 22);
+  // A red dragon with spread wings.
+  c.Polygon({{44, 28}, {16, 8}, {22, 20}, {14, 22}, {24, 30}, {20, 36}, {40, 40}}, kBlood);
+  c.Polygon({{46, 28}, {74, 8}, {68, 20}, {76, 22}, {66, 30}, {70, 36}, {50, 40}}, kBlood);
+  c.Line(44, 28, 18, 10, kRed);
+  c.Line(46, 28, 72, 10, kRed);
+  c.Ellipse(45, 48, 15, 12, kRed);
+  c.Ellipse(45, 51, 8, 9, kSand);
+  for (int i = 0; i < 4; ++i) c.Rect(39, 45 + 4 * i, 13, 1, kWood);
+  c.Polygon({{38, 40}, {52, 40}, {50, 24}, {40, 24}}, kRed);
+  c.Ellipse(45, 21, 10, 7, kRed);
+  c.Polygon({{37, 16}, {33, 6}, {40, 15}}, kCream);
+  c.Polygon({{53, 16}, {57, 6}, {50, 15}}, kCream);
+  c.Ellipse(45, 26, 6, 3.5, kRose);
+  c.Rect(41, 25, 1, 1, kInk);
+  c.Rect(48, 25, 1, 1, kInk);
+  c.Polygon({{37, 18}, {42, 20}, {41, 22}}, kGold);
+  c.Polygon({{53, 18}, {48, 20}, {49, 22}}, kGold);
+  c.Polygon({{40, 29}, {50, 29}, {48, 32}, {42, 32}}, kInk);
+  c.Polygon({{41, 29}, {43, 29}, {42, 31}}, kWhite);
+  c.Polygon({{47, 29}, {49, 29}, {48, 31}}, kWhite);
+  c.Disc(32, 58, 4, kRed);
+  c.Disc(58, 58, 4, kRed);
+  for (int i = 0; i < 3; ++i) {
+    c.Plot(29 + 2 * i, 61, kCream);
+    c.Plot(56 + 2 * i, 61, kCream);
+  }
+  // Smoke from its nostrils.
+  c.Disc(38, 13, 1.5, Paint(kPebble, 8));
+  c.Disc(52, 12, 1.5, Paint(kPebble, 8));
+  LabelShade(c);
+}
+
+void DrawExtraEnemy(Canvas& c) {
+  c.VerticalGradient(0, 44, {kInk, kBlood, kRose});
+  Hills(c, 44, 5, 35, 0.9, kInk);
+  c.Rect(0, 46, c.Width(), 21, kSoil);
+  c.Rect(0, 46, c.Width(), 1, kWood);
+  Glow(c, 45, 32, 30, kPurple);
+  // A dark knight: horned helm, a red visor slit, a great sword.
+  Canvas knight = BlankSprite(44, 60);
+  knight.Polygon({{10, 22}, {34, 22}, {40, 58}, {4, 58}}, kViolet);
+  knight.Rect(13, 22, 18, 20, kSlate);
+  knight.Rect(13, 22, 4, 20, kStone);
+  knight.Rect(15, 30, 14, 2, kInk);
+  knight.Rect(20, 32, 4, 4, kPurple);
+  knight.Disc(9, 24, 5, kStone);
+  knight.Disc(35, 24, 5, kStone);
+  knight.Disc(8, 23, 2, kPebble);
+  knight.Rect(15, 42, 6, 14, kSlate);
+  knight.Rect(23, 42, 6, 14, kSlate);
+  knight.Rect(13, 55, 8, 3, kInk);
+  knight.Rect(23, 55, 8, 3, kInk);
+  knight.Ellipse(22, 14, 8, 9, kSlate);
+  knight.Rect(14, 13, 16, 2, kInk);
+  knight.Rect(16, 13, 12, 1, kRed);
+  knight.Polygon({{14, 8}, {8, 0}, {17, 6}}, kPebble);
+  knight.Polygon({{30, 8}, {36, 0}, {27, 6}}, kPebble);
+  knight.Rect(19, 6, 2, 5, kStone);
+  knight.Rect(38, 2, 3, 34, kPebble);
+  knight.Rect(38, 2, 1, 34, kWhite);
+  knight.Rect(34, 36, 11, 2, kGold);
+  knight.Rect(38, 38, 3, 6, kSoil);
+  knight.Disc(36, 32, 3, kSlate);
+  Outline(knight);
+  Stamp(c, knight, 23, 4);
+  Sparkles(c, {{12, 20, 1}, {80, 16, 1}, {72, 40, 1}, {16, 44, 1}}, kLilac);
+  LabelShade(c);
+}
+
+void DrawNightfall(Canvas& c) {
+  DuskSky(c, 44);
+  Stars(c, 14, 14, 31);
+  c.Disc(60, 45, 9, kGold);
+  c.Disc(60, 45, 6, kCream);
+  Glow(c, 60, 44, 20, kEmber);
+  Hills(c, 44, 4, 50, 2.4, kPlum);
+  Hills(c, 50, 4, 38, 0.2, kNight);
+  c.Rect(0, 52, c.Width(), 15, kInk);
+  // A tent and a small campfire where the hero will sleep.
+  c.Polygon({{10, 54}, {20, 40}, {30, 54}}, kBronze);
+  c.Polygon({{18, 54}, {20, 46}, {22, 54}}, kInk);
+  c.Line(20, 40, 20, 37, kWood);
+  Glow(c, 38, 52, 7, kEmber);
+  c.Polygon({{35, 54}, {38, 47}, {41, 54}}, kEmber);
+  c.Polygon({{36.5, 54}, {38, 50}, {39.5, 54}}, kGold);
+  c.Line(34, 55, 42, 53, kWood);
+  // Birds flying home.
+  Birds(c, 44, 16, 3, kInk);
+  LabelShade(c);
+}
+
+}  // namespace pelun3::pictures
