@@ -2,6 +2,7 @@
 // operations the game relies on. A wave is loaded whole and converted to the
 // output format; played waves are queued on channel 0 and follow one another,
 // never overlapping and never cut; the queue is mixed on SDL's audio thread.
+// The operations themselves all belong to the game's one thread.
 #pragma once
 
 #include <cstdint>
@@ -45,8 +46,8 @@ class SoundMixer {
   // it; throws SoundError for the empty handle or one that holds no wave.
   void Free(WaveHandle wave);
   // Gives the handle up without cutting the wave: its queued plays still
-  // come out whole, and its memory goes once the last of them has finished.
-  // Throws SoundError for a handle that holds no wave.
+  // come out whole, and a later call lets its memory go once the last of
+  // them has finished. Throws SoundError for a handle that holds no wave.
   void Release(WaveHandle wave);
   // True when channel 0 has nothing queued or playing.
   bool Idle() const;

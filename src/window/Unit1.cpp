@@ -1,0 +1,148 @@
+// TForm1's life: building, FormCreate, FormClose, FormDestroy, the binding of
+// the control events to the rules and the reporting of their errors.
+#include "window/Unit1.h"
+
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "adventure/adventure_turn.h"
+#include "adventure/refresh_status.h"
+#include "adventure/title_flicker.h"
+#include "commands/items.h"
+#include "commands/list_panel.h"
+#include "commands/magic_and_training.h"
+#include "commands/new_game.h"
+#include "commands/record_entry.h"
+#include "commands/shop.h"
+#include "state/record_files.h"
+#include "window/fonts.h"
+#include "window/list_box.h"
+#include "window/message_boxes.h"
+#include "window/picture_area.h"
+#include "window/picture_file.h"
+#include "window/qt_text.h"
+#include "window/title_frames.h"
+
+namespace pelun3 {
+
+namespace {
+
+constexpr auto kTick = HandlerRunner::Raiser::kTimer;
+
+QTimer* MakeTimer(QObject* parent, const char* name, int interval_ms) {
+  auto* timer = new QTimer(parent);
+  timer->setObjectName(QLatin1String(name));
+  timer->setTimerType(Qt::PreciseTimer);
+  timer->setInterval(interval_ms);
+  return timer;
+}
+
+}  // namespace
+
+TForm1::TForm1(const std::filesystem::path& game_dir, SoundMixer& mixer)
+    : mixer_(mixer),
+      runner_([this](const std::string& text) { ShowErrorBox(this, ToQt(text)); }),
+      game_(*this, random_, GamePaths(game_dir)) {
+  setObjectName(QStringLiteral("Form1"));
+  // The design's faces must resolve before the first widget takes its font.
+  InstallFontSubstitutes();
+  controls_ = BuildFormDesign(*this, game_.paths);
+  for (const auto& [control, caption] : DesignCaptions()) SetCaption(control, caption);
+  timer1_ = MakeTimer(this, "Timer1", 3000);
+  timer2_ = MakeTimer(this, "Timer2", 10);
+  timer3_ = MakeTimer(this, "Timer3", 5);
+  BindHandlers();
+  timer3_->start();
+  controls_.re->setFocus();
+  runner_.RunHandler([this] { FormCreate(); });
+}
+
+// FormDestroy: the sound still held is freed; the mixer itself closes after
+// the window is gone.
+TForm1::~TForm1() {
+  if (cur_wave_ == 0) return;
+  try {
+    mixer_.Free(cur_wave_);
+  } catch (const SoundError&) {
+    // Nothing is left to tell at the end of the program.
+  }
+}
+
+void TForm1::FormCreate() {
+  try {
+    cur_wave_ = mixer_.OpenWave(game_.paths.Data("1.wav"));
+  } catch (const SoundError&) {
+    // The game goes on in silence for this sound.
+  }
+  random_.Seed(SystemRandom::SeedFromTimeOfDay());
+  LoadData(game_.paths, game_.state, game_.tables, game_.load);
+  // Both panels open over the picture area; a failed load above leaves them
+  // at their design places, out of sight.
+  controls_.entry_box->move(0, 0);
+  controls_.listbox->move(0, 0);
+  const QImage title = LoadPictureFile(game_.paths.Picture("title.bmp"));
+  controls_.bak->SetPicture(title);
+  title_region_ = TitleRegion(title);
+}
+
+void TForm1::FormClose() { SaveAchievements(game_.paths, game_.state, game_.load); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (runner_.RunHandler([this] { FormClose(); })) {
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  if (!shown_before_) {
+    shown_before_ = true;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->geometry().center());
+    move(frame.topLeft());
+  }
+  QWidget::showEvent(event);
+}
+
+void TForm1::BindHandlers() {
+  const FormControls& c = controls_;
+  const std::pair<QPushButton*, void (TForm1::*)()> clicks[] = {
+      {c.bouken_b, &TForm1::bouken_bClick}, {c.re, &TForm1::reClick},
+      {c.magic_b, &TForm1::magic_bClick},   {c.tokkun_b, &TForm1::tokkun_bClick},
+      {c.shop_b, &TForm1::shop_bClick},     {c.item_b, &TForm1::item_bClick},
+      {c.ok_b, &TForm1::ok_bClick},         {c.Button1, &TForm1::Button1Click},
+      {c.Button2, &TForm1::Button2Click},   {c.Button3, &TForm1::Button3Click},
+      {c.BitBtn1, &TForm1::BitBtn1Click},
+  };
+  for (const auto& [button, handler] : clicks) {
+    connect(button, &QPushButton::clicked, this, handler);
+  }
+  connect(c.list, &ListBox::MouseButtonHandled, this, &TForm1::listMouseDown);
+  connect(timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
+  connect(timer3_, &QTimer::timeout, this, &TForm1::Timer3Timer);
+}
+
+void TForm1::bouken_bClick() { runner_.RunHandler([this] { ::pelun3::bouken_bClick(game_); }); }
+void TForm1::reClick() { runner_.RunHandler([this] { ::pelun3::reClick(game_); }); }
+void TForm1::magic_bClick() { runner_.RunHandler([this] { ::pelun3::magic_bClick(game_); }); }
+void TForm1::tokkun_bClick() { runner_.RunHandler([this] { ::pelun3::tokkun_bClick(game_); }); }
+void TForm1::shop_bClick() { runner_.RunHandler([this] { ::pelun3::shop_bClick(game_); }); }
+void TForm1::item_bClick() { runner_.RunHandler([this] { ::pelun3::item_bClick(game_); }); }
+void TForm1::listMouseDown() { runner_.RunHandler([this] { ::pelun3::listMouseDown(game_); }); }
+void TForm1::ok_bClick() { runner_.RunHandler([this] { ::pelun3::ok_bClick(game_); }); }
+void TForm1::Button1Click() { runner_.RunHandler([this] { ::pelun3::Button1Click(game_); }); }
+void TForm1::Button2Click() { runner_.RunHandler([this] { ::pelun3::Button2Click(game_); }); }
+void TForm1::Button3Click() { runner_.RunHandler([this] { ::pelun3::Button3Click(game_); }); }
+void TForm1::BitBtn1Click() { runner_.RunHandler([this] { ::pelun3::BitBtn1Click(game_); }); }
+void TForm1::Timer2Timer() {
+  runner_.RunHandler([this] { ::pelun3::Timer2Timer(game_); }, kTick);
+}
+void TForm1::Timer3Timer() {
+  runner_.RunHandler([this] { ::pelun3::Timer3Timer(game_); }, kTick);
+}
+
+}  // namespace pelun3

@@ -1,0 +1,111 @@
+// TForm1, the game's one window. It owns the controls, the timers, the game
+// and the random source, shows the rules' text, pictures and sounds, and
+// binds every control event to the rule of the same name. Every handler runs
+// through one HandlerRunner, which reports an escaping GameError in the error
+// box the way an event loop reports an error that leaves a handler.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "adventure/game.h"
+#include "adventure/screen.h"
+#include "state/random_source.h"
+#include "window/form_design.h"
+#include "window/handler_runner.h"
+#include "window/sound_mixer.h"
+
+class QTimer;
+
+namespace pelun3 {
+
+class TForm1 final : public QWidget, public Screen {
+  Q_OBJECT
+
+ public:
+  // Builds the window for the game folder `game_dir` (the executable's own
+  // folder, with dat and cg beside it) and runs FormCreate. An error in
+  // FormCreate is shown before the window opens; the caller shows it then.
+  TForm1(const std::filesystem::path& game_dir, SoundMixer& mixer);
+  // FormDestroy.
+  ~TForm1() override;
+
+  Game& game() { return game_; }
+  SoundMixer::WaveHandle cur_wave() const { return cur_wave_; }
+
+  void ShowText(const std::string& text) override;
+  void PlayWave(const std::string& file) override;
+  void LoadPicture(const std::string& file) override;
+  void SetPictureStretch(bool stretch) override;
+  void BlackOutPicture() override;
+  void DrawTitle(int32_t placement) override;
+  void SetCaption(Control control, const std::string& text) override;
+  std::string Caption(Control control) const override;
+  void SetMessageColour(Rgb colour) override;
+  void SetEnabled(Control control, bool enabled) override;
+  bool Enabled(Control control) const override;
+  void SetVisible(Control control, bool visible) override;
+  bool Visible(Control control) const override;
+  void SetGauge(Control gauge, int32_t max, int32_t progress) override;
+  void SetGaugeColours(Control gauge, Rgb bar, Rgb background) override;
+  void SetTimer(Timer timer, bool on) override;
+  bool TimerOn(Timer timer) const override;
+  void ListClear() override;
+  void ListAppend(const std::string& line) override;
+  int32_t ListCount() const override;
+  int32_t ListSelection() const override;
+  void SetListSelection(int32_t position) override;
+  std::string ListLine(int32_t position) const override;
+  bool AskYesNo(const std::string& question) override;
+  void ShowMessage(const std::string& message) override;
+
+ protected:
+  // FormClose: the close is abandoned when the achievements cannot be written.
+  void closeEvent(QCloseEvent* event) override;
+  // The window, frame and all, is centred on the screen when first shown.
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void FormCreate();
+  void FormClose();
+  void BindHandlers();
+  QTimer* TimerOf(Timer timer) const;
+
+  void bouken_bClick();
+  void reClick();
+  void magic_bClick();
+  void tokkun_bClick();
+  void shop_bClick();
+  void item_bClick();
+  void listMouseDown();
+  void ok_bClick();
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void BitBtn1Click();
+  void Timer2Timer();
+  void Timer3Timer();
+
+  SoundMixer& mixer_;
+  HandlerRunner runner_;
+  SystemRandom random_;
+  Game game_;
+  FormControls controls_{};
+  QTimer* timer1_ = nullptr;  // switched with the runs, but handles nothing
+  QTimer* timer2_ = nullptr;
+  QTimer* timer3_ = nullptr;
+  // The Shift_JIS captions as the rules set them, so reading one back gives
+  // the same bytes whatever the conversion for display did to them.
+  std::map<Control, std::string> captions_;
+  std::vector<std::string> list_lines_;
+  // The 318 x 253 title region of bak's picture, ready for the flicker.
+  QImage title_region_;
+  SoundMixer::WaveHandle cur_wave_ = 0;
+  bool shown_before_ = false;
+};
+
+}  // namespace pelun3

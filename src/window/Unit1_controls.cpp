@@ -1,0 +1,136 @@
+// TForm1 as the rules see its controls: captions, colours, states, gauges,
+// timers, the list of the list panel and the modal boxes.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "window/Unit1.h"
+#include "window/gauge.h"
+#include "window/list_box.h"
+#include "window/message_boxes.h"
+#include "window/qt_text.h"
+
+namespace pelun3 {
+
+namespace {
+
+QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+
+}  // namespace
+
+// The status refresh sets most captions every 10 ms, mostly to the text they
+// already have; those cost nothing. The name box is always written, since
+// the player may have typed since.
+void TForm1::SetCaption(Control control, const std::string& text) {
+  const auto kept = captions_.find(control);
+  if (control != Control::entry_l && kept != captions_.end() && kept->second == text) return;
+  captions_[control] = text;
+  QWidget* widget = controls_.Of(control);
+  const QString shown = ToQt(text);
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    label->setText(shown);
+  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    button->setText(shown);
+  } else if (auto* panel = qobject_cast<QGroupBox*>(widget)) {
+    panel->setTitle(shown);
+  } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+    edit->setText(shown);
+  }
+}
+
+// The name box gives what the player typed; its validator lets only text
+// with a Shift_JIS form in.
+std::string TForm1::Caption(Control control) const {
+  if (control == Control::entry_l) return FromQt(controls_.entry_l->text()).value_or(std::string());
+  const auto kept = captions_.find(control);
+  return kept == captions_.end() ? std::string() : kept->second;
+}
+
+void TForm1::SetMessageColour(Rgb colour) {
+  QPalette palette = controls_.moji_l->palette();
+  palette.setColor(QPalette::WindowText, ToQColor(colour));
+  controls_.moji_l->setPalette(palette);
+}
+
+// A control's own flags, as the design sets them: a button inside a hidden
+// panel still counts as visible.
+void TForm1::SetEnabled(Control control, bool enabled) {
+  controls_.Of(control)->setEnabled(enabled);
+}
+bool TForm1::Enabled(Control control) const {
+  const QWidget* widget = controls_.Of(control);
+  return widget->isEnabledTo(widget->parentWidget());
+}
+void TForm1::SetVisible(Control control, bool visible) {
+  controls_.Of(control)->setVisible(visible);
+}
+bool TForm1::Visible(Control control) const { return !controls_.Of(control)->isHidden(); }
+
+void TForm1::SetGauge(Control gauge, int32_t max, int32_t progress) {
+  if (auto* bar = dynamic_cast<Gauge*>(controls_.Of(gauge))) bar->SetRange(max, progress);
+}
+
+void TForm1::SetGaugeColours(Control gauge, Rgb bar, Rgb background) {
+  if (auto* widget = dynamic_cast<Gauge*>(controls_.Of(gauge))) {
+    widget->SetColours(ToQColor(bar), ToQColor(background));
+  }
+}
+
+QTimer* TForm1::TimerOf(Timer timer) const {
+  switch (timer) {
+    case Timer::Timer1: return timer1_;
+    case Timer::Timer2: return timer2_;
+    case Timer::Timer3: return timer3_;
+  }
+  return timer1_;
+}
+
+// Switching on a running timer leaves its ticks where they are.
+void TForm1::SetTimer(Timer timer, bool on) {
+  QTimer* qtimer = TimerOf(timer);
+  if (!on) {
+    qtimer->stop();
+  } else if (!qtimer->isActive()) {
+    qtimer->start();
+  }
+}
+
+bool TForm1::TimerOn(Timer timer) const { return TimerOf(timer)->isActive(); }
+
+void TForm1::ListClear() {
+  controls_.list->clear();
+  list_lines_.clear();
+}
+
+void TForm1::ListAppend(const std::string& line) {
+  controls_.list->addItem(ToQt(line));
+  list_lines_.push_back(line);
+}
+
+int32_t TForm1::ListCount() const { return static_cast<int32_t>(list_lines_.size()); }
+
+int32_t TForm1::ListSelection() const {
+  const QModelIndexList selected = controls_.list->selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.front().row();
+}
+
+void TForm1::SetListSelection(int32_t position) {
+  if (position < 0 || position >= ListCount()) {
+    controls_.list->selectionModel()->clear();
+  } else {
+    controls_.list->setCurrentRow(position);
+  }
+}
+
+std::string TForm1::ListLine(int32_t position) const {
+  if (position < 0 || position >= ListCount()) return {};
+  return list_lines_[static_cast<size_t>(position)];
+}
+
+bool TForm1::AskYesNo(const std::string& question) { return AskYesNoBox(this, question); }
+
+void TForm1::ShowMessage(const std::string& message) { ShowMessageBox(this, message); }
+
+}  // namespace pelun3

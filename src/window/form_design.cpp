@@ -1,0 +1,293 @@
+#include "window/form_design.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+
+#include "state/sjis.h"
+#include "window/button_icons.h"
+#include "window/fonts.h"
+#include "window/gauge.h"
+#include "window/list_box.h"
+#include "window/name_validator.h"
+#include "window/picture_area.h"
+#include "window/qt_text.h"
+
+namespace pelun3 {
+
+namespace {
+
+// Only the roles given are set, so everything else still comes from the parent.
+void SetColours(QWidget* widget, QColor text, std::optional<QColor> background = std::nullopt) {
+  QPalette palette;
+  palette.setColor(QPalette::WindowText, text);
+  if (background) {
+    palette.setColor(QPalette::Window, *background);
+    widget->setAutoFillBackground(true);
+  }
+  widget->setPalette(palette);
+}
+
+template <class W>
+W* Place(W* widget, const char* name, QRect place) {
+  widget->setObjectName(QLatin1String(name));
+  widget->setGeometry(place);
+  return widget;
+}
+
+// A label as the design draws it: text from the top left, never markup.
+QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QFont& font,
+                  bool word_wrap = false) {
+  auto* label = Place(new QLabel(parent), name, place);
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setWordWrap(word_wrap);
+  label->setFont(font);
+  return label;
+}
+
+// Auto-default, so Enter presses a focused button as Space does.
+QPushButton* MakeButton(QWidget* parent, const char* name, QRect place,
+                        std::optional<QFont> font = std::nullopt) {
+  auto* button = Place(new QPushButton(parent), name, place);
+  button->setAutoDefault(true);
+  if (font) button->setFont(*font);
+  return button;
+}
+
+void GiveIcon(QPushButton* button, const GamePaths& paths, IconKind kind) {
+  button->setIcon(ButtonIcon(paths, kind));
+  button->setIconSize(QSize(kIconSize, kIconSize));
+}
+
+Gauge* MakeGauge(QWidget* parent, const char* name, QRect place, int32_t max, QColor bar,
+                 QColor background) {
+  auto* gauge = Place(new Gauge(parent), name, place);
+  gauge->SetRange(max, 30);
+  gauge->SetColours(bar, background);
+  return gauge;
+}
+
+QGroupBox* MakePanel(QWidget* parent, const char* name, QRect place, const QFont& font,
+                     QColor text) {
+  auto* panel = Place(new QGroupBox(parent), name, place);
+  panel->setFont(font);
+  SetColours(panel, text, Qt::black);
+  panel->hide();
+  return panel;
+}
+
+const QColor kLime(0, 255, 0);
+const QColor kFuchsia(255, 0, 255);
+
+void BuildEntryPanel(FormControls& c) {
+  QGroupBox* panel = c.entry_box;
+  const QFont heading = GameFont(Face::kPGothic, 19, kBold | kItalic);
+  const QFont credit = GameFont(Face::kPGothic, 11, kBold | kItalic);
+  c.Label10 = MakeLabel(panel, "Label10", QRect(20, 32, 0, 0), heading);
+  c.Label12 = MakeLabel(panel, "Label12", QRect(20, 52, 0, 0), heading);
+  c.Label1 = MakeLabel(panel, "Label1", QRect(4, 128, 265, 29), credit, true);
+  c.Label13 = MakeLabel(panel, "Label13", QRect(4, 176, 129, 29), credit, true);
+  c.Label10->setText(ToQt(Sjis("新記録達成！！！")));
+  c.Label12->setText(ToQt(Sjis("ENTRY YOUR NAME！！")));
+  c.Label1->setText(ToQt(Sjis("作：pelun3 team　2026年12月　制作：pelun3 project")));
+  c.Label13->setText(ToQt(Sjis("インターネットランキングにチャレンジしよう!!")));
+  for (QLabel* heading_label : {c.Label10, c.Label12}) {
+    SetColours(heading_label, Qt::red, Qt::black);
+    heading_label->adjustSize();
+  }
+  SetColours(c.Label1, kLime);
+  SetColours(c.Label13, kFuchsia);
+
+  c.entry_l = Place(new QLineEdit(panel), "entry_l", QRect(48, 92, 177, 27));
+  c.entry_l->setFont(GameFont(Face::kPMincho, 21, kBold | kItalic));
+  c.entry_l->setValidator(new NameValidator(c.entry_l));
+  c.Button3 = MakeButton(panel, "Button3", QRect(168, 144, 101, 25));
+  c.Button2 = MakeButton(panel, "Button2", QRect(168, 172, 101, 25));
+}
+
+void BuildListPanel(FormControls& c) {
+  QGroupBox* panel = c.listbox;
+  const QFont bold13 = GameFont(Face::kPGothic, 13, kBold);
+  c.about_l = MakeLabel(panel, "about_l", QRect(148, 16, 117, 145), bold13, true);
+  c.list = Place(new ListBox(panel, 13), "list", QRect(4, 12, 141, 185));
+  c.list->setFont(bold13);
+  c.list->setFrameStyle(QFrame::Box | QFrame::Plain);
+  QPalette palette;
+  palette.setColor(QPalette::Base, QColor(0, 0, 160));
+  palette.setColor(QPalette::Text, QColor(255, 128, 192));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  c.list->setPalette(palette);
+  c.ok_b = MakeButton(panel, "ok_b", QRect(152, 132, 117, 33), bold13);
+  c.Button1 = MakeButton(panel, "Button1", QRect(152, 164, 117, 33), bold13);
+}
+
+// Labels, pictures and gauges lie below every button and panel; within each
+// kind the later one lies above.
+void Stack(const FormControls& c) {
+  for (QWidget* w : std::initializer_list<QWidget*>{
+           c.bak, c.moji_l, c.state_l, c.cg, c.stage_l, c.score_l, c.hi_l, c.score_ll, c.time_l,
+           c.hp_l, c.mp_l, c.bouken_b, c.re, c.magic_b, c.entry_box, c.shop_b, c.BitBtn1,
+           c.listbox, c.item_b, c.tokkun_b}) {
+    w->raise();
+  }
+}
+
+// Hidden and disabled controls are passed over, so on the title screen the
+// focus goes between re and the unseen BitBtn1 only.
+void OrderFocus(const FormControls& c) {
+  const std::initializer_list<QWidget*> order{
+      c.bouken_b, c.re, c.magic_b, c.entry_l, c.Button2, c.Button3, c.tokkun_b,
+      c.shop_b, c.BitBtn1, c.list, c.ok_b, c.Button1, c.item_b};
+  QWidget* previous = nullptr;
+  for (QWidget* w : order) {
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
+}
+
+}  // namespace
+
+QWidget* FormControls::Of(Control control) const {
+  switch (control) {
+    case Control::cg: return cg;
+    case Control::moji_l: return moji_l;
+    case Control::state_l: return state_l;
+    case Control::stage_l: return stage_l;
+    case Control::time_l: return time_l;
+    case Control::score_l: return score_l;
+    case Control::hi_l: return hi_l;
+    case Control::hp_l: return hp_l;
+    case Control::mp_l: return mp_l;
+    case Control::score_ll: return score_ll;
+    case Control::bouken_b: return bouken_b;
+    case Control::magic_b: return magic_b;
+    case Control::tokkun_b: return tokkun_b;
+    case Control::shop_b: return shop_b;
+    case Control::item_b: return item_b;
+    case Control::re: return re;
+    case Control::BitBtn1: return BitBtn1;
+    case Control::entry_box: return entry_box;
+    case Control::entry_l: return entry_l;
+    case Control::Button2: return Button2;
+    case Control::Button3: return Button3;
+    case Control::listbox: return listbox;
+    case Control::list: return list;
+    case Control::about_l: return about_l;
+    case Control::ok_b: return ok_b;
+    case Control::Button1: return Button1;
+  }
+  return nullptr;
+}
+
+FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
+  form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                      Qt::MSWindowsFixedSizeDialogHint);
+  form.setWindowTitle(ToQt(Sjis("ペルンペルンポルカモルカ３ !!　ver1.0 (c)pelun3 team")));
+  form.setFixedSize(454, 348);
+  form.setFont(GameFont(Face::kPGothic, 12));
+
+  FormControls c{};
+  const QFont bold13 = GameFont(Face::kPGothic, 13, kBold);
+
+  c.cg = Place(new PictureArea(&form), "cg", QRect(0, 0, 273, 200));
+  c.bak = Place(new PictureArea(&form), "bak", QRect(464, 68, 25, 25));
+  c.bak->hide();
+
+  c.moji_l = MakeLabel(&form, "moji_l", QRect(0, 204, 273, 101),
+                       GameFont(Face::kPMincho, 16), true);
+  SetColours(c.moji_l, Qt::white, Qt::black);
+  c.state_l = MakeLabel(&form, "state_l", QRect(276, 0, 177, 201),
+                        GameFont(Face::kGothic, 16, kBold), true);
+  SetColours(c.state_l, kLime, QColor(0, 0, 160));
+  c.time_l = MakeLabel(&form, "time_l", QRect(0, 172, 273, 17), bold13);
+  c.stage_l = MakeLabel(&form, "stage_l", QRect(0, 184, 273, 17), bold13);
+  for (QLabel* corner : {c.time_l, c.stage_l}) {
+    corner->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    SetColours(corner, kFuchsia);
+    corner->hide();
+  }
+  c.score_l = MakeLabel(&form, "score_l", QRect(0, 308, 273, 16),
+                        GameFont(Face::kPGothic, 16, kBold));
+  SetColours(c.score_l, Qt::blue, QColor(180, 180, 218));
+  c.hi_l = MakeLabel(&form, "hi_l", QRect(0, 336, 453, 12), GameFont(Face::kPGothic, 12, kBold));
+  SetColours(c.hi_l, QColor(0, 0, 128), QColor(128, 128, 192));
+
+  c.hp_l = MakeGauge(&form, "hp_l", QRect(368, 34, 85, 11), 100, QColor(255, 0, 128),
+                     QColor(128, 128, 255));
+  c.mp_l = MakeGauge(&form, "mp_l", QRect(368, 50, 85, 11), 100, QColor(128, 0, 255),
+                     QColor(128, 128, 255));
+  c.score_ll = MakeGauge(&form, "score_ll", QRect(0, 324, 273, 9), 9999, Qt::blue,
+                         QColor(0, 164, 242));
+
+  c.bouken_b = MakeButton(&form, "bouken_b", QRect(276, 204, 177, 33), bold13);
+  c.magic_b = MakeButton(&form, "magic_b", QRect(276, 240, 177, 33), bold13);
+  c.shop_b = MakeButton(&form, "shop_b", QRect(276, 276, 89, 29), bold13);
+  c.item_b = MakeButton(&form, "item_b", QRect(368, 276, 85, 29), bold13);
+  c.tokkun_b = MakeButton(&form, "tokkun_b", QRect(276, 276, 177, 29), bold13);
+  c.re = MakeButton(&form, "re", QRect(276, 308, 177, 25),
+                    GameFont(Face::kPGothic, 13, kBold | kItalic));
+  c.BitBtn1 = MakeButton(&form, "BitBtn1", QRect(348, 392, 85, 29));
+  GiveIcon(c.bouken_b, paths, IconKind::kSword);
+  GiveIcon(c.magic_b, paths, IconKind::kMoon);
+  GiveIcon(c.shop_b, paths, IconKind::kBook);
+  GiveIcon(c.tokkun_b, paths, IconKind::kBook);
+  c.bouken_b->setToolTip(ToQt(Sjis("このボタン１つで世界の謎を全て解き明かせ!!")));
+  c.magic_b->setToolTip(ToQt(Sjis("MPを２消費してHPを１回復する。")));
+  c.shop_b->setToolTip(ToQt(Sjis(
+      "買い物をするとお金は0になる。高い所持金の状態で買うほど、いい品物が入手可能だ。")));
+  c.tokkun_b->setToolTip(ToQt(Sjis("修行は1回２０Ｇ必要。１回行えばこのボタンは消える。")));
+  for (QPushButton* command : {c.bouken_b, c.magic_b, c.shop_b, c.item_b, c.tokkun_b}) {
+    command->setEnabled(false);
+  }
+  c.tokkun_b->hide();
+
+  c.entry_box = MakePanel(&form, "entry_box", QRect(0, 356, 273, 201),
+                          GameFont(Face::kPGothic, 13, kBold | kItalic), Qt::yellow);
+  BuildEntryPanel(c);
+  c.listbox = MakePanel(&form, "listbox", QRect(524, 348, 273, 201),
+                        GameFont(Face::kPGothic, 13, kBold), QColor(255, 0, 128));
+  BuildListPanel(c);
+
+  Stack(c);
+  OrderFocus(c);
+  return c;
+}
+
+std::vector<std::pair<Control, std::string>> DesignCaptions() {
+  std::string message = Sjis("ﾌｶｸ、ﾌｶｸ、ｺﾉﾎｺﾗﾉ、日ﾉ光果ﾃﾙﾊﾞｼｮﾍ");
+  for (int i = 0; i < 75; ++i) message += Sjis("　");
+  message += "    " + Sjis("ペルンペルンポルカモルカ３") + "         " + Sjis("(c)pelun3 team");
+  const std::string status =
+      Sjis("Braver Pelun-Pelun    －ﾄﾞｺﾏﾃﾞﾂﾂﾞｸﾉﾀﾞﾛｳ ? －2000/04           －created           －") +
+      Sjis(" pelun3 team") +
+      Sjis("        ............     ...............              ......             .......   "
+           "         ........ Explorer !!!!!!!!!! Yet,body not broken");
+  return {
+      {Control::moji_l, message},
+      {Control::state_l, status},
+      {Control::score_l, Sjis("It's too Far,Don't remenber yours....")},
+      {Control::hi_l,
+       Sjis("whrer is here ? Why am I here ? GO! GO! still destroy my body !!!!!!!!!!!!!!!")},
+      {Control::bouken_b, Sjis("冒険！！！")},
+      {Control::magic_b, Sjis("魔法で回復！！！")},
+      {Control::shop_b, Sjis("SHOP")},
+      {Control::item_b, Sjis("ITEM")},
+      {Control::tokkun_b, Sjis("修行(-20G)")},
+      {Control::re, Sjis("ＲｅＳＴＡＲＴ !!!")},
+      {Control::BitBtn1, Sjis("BitBtn1")},
+      {Control::entry_box, Sjis("NEW RECORD !!!!!")},
+      {Control::entry_l, Sjis("????")},
+      {Control::Button3, Sjis("ＴＩＰＳ")},
+      {Control::Button2, Sjis("OK !!!")},
+      {Control::listbox, Sjis("SHOP")},
+      {Control::about_l, Sjis("解説")},
+      {Control::ok_b, Sjis("買う")},
+      {Control::Button1, Sjis("cancel")},
+  };
+}
+
+}  // namespace pelun3

@@ -1,0 +1,70 @@
+// The main window as designed: every control with its place, size, font,
+// colours, tooltip, initial state, stacking and keyboard focus order. The
+// window class adds the behaviour; this file only builds.
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "adventure/screen.h"
+#include "state/game_paths.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace pelun3 {
+
+class Gauge;
+class ListBox;
+class PictureArea;
+
+struct FormControls {
+  PictureArea* cg;
+  QLabel* moji_l;
+  QLabel* state_l;
+  Gauge* hp_l;
+  Gauge* mp_l;
+  QLabel* time_l;
+  QLabel* stage_l;
+  QLabel* score_l;
+  Gauge* score_ll;
+  QLabel* hi_l;
+  PictureArea* bak;
+  QPushButton* bouken_b;
+  QPushButton* magic_b;
+  QPushButton* shop_b;
+  QPushButton* item_b;
+  QPushButton* tokkun_b;
+  QPushButton* re;
+  QPushButton* BitBtn1;
+  QGroupBox* entry_box;
+  QLabel* Label10;
+  QLabel* Label12;
+  QLineEdit* entry_l;
+  QLabel* Label1;
+  QPushButton* Button3;
+  QPushButton* Button2;
+  QLabel* Label13;
+  QGroupBox* listbox;
+  ListBox* list;
+  QLabel* about_l;
+  QPushButton* ok_b;
+  QPushButton* Button1;
+
+  // The widget of a control the rules name.
+  QWidget* Of(Control control) const;
+};
+
+// Builds every control on `form` and gives the form its caption, fixed size
+// and font. The icons come from the picture folder of `paths`.
+FormControls BuildFormDesign(QWidget& form, const GamePaths& paths);
+
+// The captions and texts the controls open with (Shift_JIS), for the controls
+// the rules can change; the window sets them as the rules would.
+std::vector<std::pair<Control, std::string>> DesignCaptions();
+
+}  // namespace pelun3

@@ -1,0 +1,39 @@
+#include "window/gauge.h"
+
+#include <QPainter>
+#include <algorithm>
+
+namespace pelun3 {
+
+Gauge::Gauge(QWidget* parent) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Gauge::SetRange(int32_t max, int32_t progress) {
+  if (max == max_ && progress == progress_) return;
+  max_ = max;
+  progress_ = progress;
+  update();
+}
+
+void Gauge::SetColours(QColor bar, QColor background) {
+  if (bar == bar_ && background == background_) return;
+  bar_ = bar;
+  background_ = background;
+  update();
+}
+
+int Gauge::FilledWidth() const {
+  if (max_ <= 0) return 0;
+  // 64-bit, since the score gauge's progress can be any 32-bit number.
+  const int64_t clipped = std::clamp<int64_t>(progress_, 0, max_);
+  return static_cast<int>(clipped * width() / max_);
+}
+
+void Gauge::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), background_);
+  painter.fillRect(QRect(0, 0, FilledWidth(), height()), bar_);
+}
+
+}  // namespace pelun3

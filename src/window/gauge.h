@@ -1,0 +1,36 @@
+// The window's gauges (hit points, magic points, score): a flat bar on a
+// background, filled in proportion to progress over 0..max, without text or
+// border.
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+#include <cstdint>
+
+namespace pelun3 {
+
+class Gauge final : public QWidget {
+ public:
+  explicit Gauge(QWidget* parent);
+
+  void SetRange(int32_t max, int32_t progress);
+  void SetColours(QColor bar, QColor background);
+
+  int32_t Max() const { return max_; }
+  int32_t Progress() const { return progress_; }
+  QColor BarColour() const { return bar_; }
+  QColor BackgroundColour() const { return background_; }
+  // Pixels of the bar: progress clipped to 0..max, an empty bar for max <= 0.
+  int FilledWidth() const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int32_t max_ = 100;
+  int32_t progress_ = 0;
+  QColor bar_ = Qt::black;
+  QColor background_ = Qt::white;
+};
+
+}  // namespace pelun3

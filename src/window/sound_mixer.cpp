@@ -1,0 +1,180 @@
+// The sound mixer over SDL2: one output device whose audio thread mixes
+// channel 0, and the table of loaded waves behind the handles.
+#include "window/sound_mixer.h"
+
+#include <SDL.h>
+
+#include <climits>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "window/wave_queue.h"
+
+namespace pelun3 {
+namespace {
+
+constexpr SDL_AudioFormat kOutputFormat = AUDIO_S16SYS;
+// 512 frames at 44100 Hz keep a sound within 12 ms of its Play when the
+// channel is idle.
+constexpr Uint16 kBufferFrames = 512;
+
+// Holds off the audio thread: the queue is shared with SDL's callback, which
+// runs with the same lock held.
+class DeviceLock {
+ public:
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
+  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  DeviceLock(const DeviceLock&) = delete;
+  DeviceLock& operator=(const DeviceLock&) = delete;
+
+ private:
+  SDL_AudioDeviceID device_;
+};
+
+void MixChannel0(void* queue, Uint8* stream, int length) {
+  static_cast<WaveQueue*>(queue)->Mix(
+      {reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(int16_t)});
+}
+
+// Converts the whole file at once: SDL_AudioStream would drop the last few
+// frames of a resampled sound.
+WaveSamples LoadConverted(const std::filesystem::path& file) {
+  SDL_AudioSpec loaded;
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(file.c_str(), &loaded, &data, &length) == nullptr) {
+    throw SoundError(SDL_GetError());
+  }
+  const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, &SDL_FreeWAV);
+  if (length == 0) {
+    return {};  // SDL_ConvertAudio refuses an empty buffer.
+  }
+  SDL_AudioCVT cvt;
+  if (SDL_BuildAudioCVT(&cvt, loaded.format, loaded.channels, loaded.freq, kOutputFormat,
+                        SoundMixer::kOutputChannels, SoundMixer::kOutputRate) < 0) {
+    throw SoundError(SDL_GetError());
+  }
+  if (length > static_cast<Uint32>(INT_MAX / cvt.len_mult)) {
+    throw SoundError("The wave is too long to convert");
+  }
+  // The conversion works in place and needs len_mult times the loaded size.
+  const std::size_t room = static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult);
+  WaveSamples samples((room + 1) / sizeof(int16_t));
+  cvt.buf = reinterpret_cast<Uint8*>(samples.data());
+  cvt.len = static_cast<int>(length);
+  SDL_memcpy(cvt.buf, data, length);
+  if (SDL_ConvertAudio(&cvt) < 0) {
+    throw SoundError(SDL_GetError());
+  }
+  const std::size_t frames = static_cast<std::size_t>(cvt.len_cvt) / sizeof(int16_t) / SoundMixer::kOutputChannels;
+  samples.resize(frames * SoundMixer::kOutputChannels);
+  samples.shrink_to_fit();
+  return samples;
+}
+
+}  // namespace
+
+struct SoundMixer::Impl {
+  SDL_AudioDeviceID device = 0;
+  // Shared with the audio thread: touched only under DeviceLock.
+  WaveQueue queue;
+  std::unordered_map<WaveHandle, std::shared_ptr<const WaveSamples>> waves;
+  // Waves given up while still queued. They are let go here, on the game's
+  // thread, once the queue no longer holds them, so the audio thread never
+  // frees memory.
+  std::vector<std::shared_ptr<const WaveSamples>> released;
+  WaveHandle last_handle = 0;
+
+  const std::shared_ptr<const WaveSamples>& Find(WaveHandle handle) const {
+    const auto found = waves.find(handle);
+    if (found == waves.end()) {
+      throw SoundError("No wave is loaded under handle " + std::to_string(handle));
+    }
+    return found->second;
+  }
+
+  // Gives up the handle; the wave lives on as long as the caller holds it.
+  std::shared_ptr<const WaveSamples> Take(WaveHandle handle) {
+    std::shared_ptr<const WaveSamples> wave = Find(handle);
+    waves.erase(handle);
+    return wave;
+  }
+
+  // Call with the device locked: the queue's references are exact only then.
+  void LetGoOfFinished() {
+    std::erase_if(released, [](const auto& wave) { return wave.use_count() == 1; });
+  }
+};
+
+SoundMixer::SoundMixer() : impl_(std::make_unique<Impl>()) {
+  // SDL's own SIGINT and SIGTERM handlers would keep Ctrl+C from ending the
+  // Qt program.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    throw SoundError(SDL_GetError());
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = kOutputRate;
+  wanted.format = kOutputFormat;
+  wanted.channels = kOutputChannels;
+  wanted.samples = kBufferFrames;
+  wanted.callback = &MixChannel0;
+  wanted.userdata = &impl_->queue;
+  // With no changes allowed SDL converts for the hardware itself, so the
+  // waves are converted once, to this format, when they are loaded.
+  impl_->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (impl_->device == 0) {
+    SoundError error(SDL_GetError());
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    throw error;
+  }
+  SDL_PauseAudioDevice(impl_->device, 0);
+}
+
+SoundMixer::~SoundMixer() {
+  SDL_CloseAudioDevice(impl_->device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+SoundMixer::WaveHandle SoundMixer::OpenWave(const std::filesystem::path& file) {
+  auto wave = std::make_shared<const WaveSamples>(LoadConverted(file));
+  do {
+    ++impl_->last_handle;
+  } while (impl_->last_handle == 0 || impl_->waves.contains(impl_->last_handle));
+  impl_->waves.emplace(impl_->last_handle, std::move(wave));
+  return impl_->last_handle;
+}
+
+void SoundMixer::Play(WaveHandle wave) {
+  std::shared_ptr<const WaveSamples> samples = impl_->Find(wave);
+  const DeviceLock lock(impl_->device);
+  impl_->queue.Push(std::move(samples));
+  impl_->LetGoOfFinished();
+}
+
+void SoundMixer::Free(WaveHandle wave) {
+  if (wave == 0) {
+    throw SoundError("Cannot free the empty wave handle");
+  }
+  // Declared before the lock, so the memory goes after the lock is given
+  // back and the audio thread is not held up by it.
+  const std::shared_ptr<const WaveSamples> samples = impl_->Take(wave);
+  const DeviceLock lock(impl_->device);
+  impl_->queue.Remove(samples);
+}
+
+void SoundMixer::Release(WaveHandle wave) {
+  std::shared_ptr<const WaveSamples> samples = impl_->Take(wave);
+  const DeviceLock lock(impl_->device);
+  impl_->released.push_back(std::move(samples));
+  impl_->LetGoOfFinished();
+}
+
+bool SoundMixer::Idle() const {
+  const DeviceLock lock(impl_->device);
+  return impl_->queue.Idle();
+}
+
+}  // namespace pelun3

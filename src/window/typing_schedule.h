@@ -1,0 +1,35 @@
+// Which part of a message the typed display shows at each step, and when each
+// step is due. Free of Qt so the steps can be checked on their own: the text
+// grows two Shift_JIS bytes a step, whatever the characters are.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+
+namespace pelun3 {
+
+// A step every 20 ms, then a pause of 400 ms once the whole text stands.
+inline constexpr std::chrono::milliseconds kTypingStepInterval{20};
+inline constexpr std::chrono::milliseconds kTypingClosingPause{400};
+
+// Steps 0 to (L + 1) / 2 of a text of L bytes: the first shows nothing, which
+// wipes the previous message, and the last shows the whole text.
+constexpr std::size_t TypingStepCount(std::size_t length) { return (length + 1) / 2 + 1; }
+
+// The number of bytes shown at `step`.
+constexpr std::size_t TypedPrefixLength(std::size_t length, std::size_t step) {
+  return std::min(2 * step, length);
+}
+
+// Step k is due k intervals after the start, so the time spent painting does
+// not stretch a message; the typing ends one interval after the last step
+// plus the closing pause.
+constexpr std::chrono::milliseconds TypingStepDue(std::size_t step) {
+  return kTypingStepInterval * static_cast<std::chrono::milliseconds::rep>(step);
+}
+constexpr std::chrono::milliseconds TypingEnd(std::size_t length) {
+  return TypingStepDue(TypingStepCount(length)) + kTypingClosingPause;
+}
+
+}  // namespace pelun3

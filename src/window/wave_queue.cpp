@@ -1,0 +1,37 @@
+// The queue of channel 0: plays the waves in the order they were asked for,
+// never two at once and never one cut short, unless it is freed.
+#include "window/wave_queue.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace pelun3 {
+
+void WaveQueue::Push(std::shared_ptr<const WaveSamples> wave) { waves_.push_back(std::move(wave)); }
+
+void WaveQueue::Remove(const std::shared_ptr<const WaveSamples>& wave) {
+  if (!waves_.empty() && waves_.front() == wave) {
+    played_ = 0;
+  }
+  std::erase(waves_, wave);
+}
+
+void WaveQueue::Mix(std::span<int16_t> output) {
+  std::size_t filled = 0;
+  while (filled < output.size() && !waves_.empty()) {
+    const WaveSamples& wave = *waves_.front();
+    const std::size_t count = std::min(wave.size() - played_, output.size() - filled);
+    std::copy_n(wave.begin() + static_cast<std::ptrdiff_t>(played_), count,
+                output.begin() + static_cast<std::ptrdiff_t>(filled));
+    filled += count;
+    played_ += count;
+    // An empty wave ends here too, on the frame it started.
+    if (played_ == wave.size()) {
+      waves_.pop_front();
+      played_ = 0;
+    }
+  }
+  std::fill(output.begin() + static_cast<std::ptrdiff_t>(filled), output.end(), int16_t{0});
+}
+
+}  // namespace pelun3

@@ -1,0 +1,38 @@
+// Channel 0 of the sound mixer without the device: loaded waves queued one
+// behind another and handed out to the output buffer frame by frame. Nothing
+// here locks; the mixer calls it with the audio device locked.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace pelun3 {
+
+// One loaded wave in the output format: interleaved signed 16-bit samples,
+// whole frames only.
+using WaveSamples = std::vector<int16_t>;
+
+class WaveQueue {
+ public:
+  // Queues the wave behind everything queued or playing.
+  void Push(std::shared_ptr<const WaveSamples> wave);
+  // Takes every queued occurrence of the wave out; if it is playing it stops
+  // here and the next wave goes on from the next buffer frame.
+  void Remove(const std::shared_ptr<const WaveSamples>& wave);
+  // Fills the buffer with the queued waves one after another, each from its
+  // first sample to its last, and silence once the queue runs dry.
+  void Mix(std::span<int16_t> output);
+  // True when nothing is queued or playing.
+  bool Idle() const { return waves_.empty(); }
+
+ private:
+  std::deque<std::shared_ptr<const WaveSamples>> waves_;
+  // Samples of the front wave already handed out.
+  std::size_t played_ = 0;
+};
+
+}  // namespace pelun3

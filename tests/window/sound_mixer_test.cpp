@@ -1,0 +1,368 @@
+// The mixer end to end on SDL's disk driver, run flat out: what the device is
+// handed lands in a file, so a test can check that queued waves come out
+// whole, one after the other, and that bad files and handles are refused.
+#include "window/sound_mixer.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace pelun3 {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kStereo = SoundMixer::kOutputChannels;
+
+struct WaveFormat {
+  int rate = SoundMixer::kOutputRate;
+  int channels = kStereo;
+  int bits = 16;
+  uint16_t tag = 1;  // PCM
+};
+
+void PutLittleEndian(std::string& bytes, uint32_t value, int size) {
+  for (int i = 0; i < size; ++i) {
+    bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+  }
+}
+
+// A RIFF WAVE file with one fmt and one data chunk around `data`.
+void WriteWave(const fs::path& file, const WaveFormat& format, const std::string& data) {
+  const int block = format.channels * format.bits / 8;
+  std::string bytes = "RIFF";
+  PutLittleEndian(bytes, static_cast<uint32_t>(36 + data.size()), 4);
+  bytes += "WAVEfmt ";
+  PutLittleEndian(bytes, 16, 4);
+  PutLittleEndian(bytes, format.tag, 2);
+  PutLittleEndian(bytes, static_cast<uint32_t>(format.channels), 2);
+  PutLittleEndian(bytes, static_cast<uint32_t>(format.rate), 4);
+  PutLittleEndian(bytes, static_cast<uint32_t>(format.rate * block), 4);
+  PutLittleEndian(bytes, static_cast<uint32_t>(block), 2);
+  PutLittleEndian(bytes, static_cast<uint32_t>(format.bits), 2);
+  bytes += "data";
+  PutLittleEndian(bytes, static_cast<uint32_t>(data.size()), 4);
+  bytes += data;
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+std::string SixteenBit(const std::vector<int16_t>& samples) {
+  std::string data;
+  for (const int16_t sample : samples) {
+    PutLittleEndian(data, static_cast<uint16_t>(sample), 2);
+  }
+  return data;
+}
+
+// A stereo sound in the output format with no silent sample, so that its
+// first and last samples can be told from the silence around it.
+std::vector<int16_t> Tone(int frames, int16_t left, int16_t right) {
+  std::vector<int16_t> samples;
+  for (int frame = 0; frame < frames; ++frame) {
+    samples.push_back(static_cast<int16_t>(left + frame % 97));
+    samples.push_back(static_cast<int16_t>(right - frame % 89));
+  }
+  return samples;
+}
+
+std::vector<int16_t> Joined(std::vector<int16_t> first, const std::vector<int16_t>& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// The stretch from the first to the last sample that is not silence.
+std::vector<int16_t> Sounding(const std::vector<int16_t>& output) {
+  const auto first = std::find_if(output.begin(), output.end(), [](int16_t s) { return s != 0; });
+  const auto last = std::find_if(output.rbegin(), output.rend(), [](int16_t s) { return s != 0; }).base();
+  if (first == output.end()) {
+    return {};
+  }
+  EXPECT_EQ((first - output.begin()) % kStereo, 0) << "the sound starts inside a frame";
+  return {first, last};
+}
+
+// Each row of a table of cases goes by its `name`, in test names and in
+// failure messages alike.
+template <class Row>
+concept NamedRow = requires(const Row& row) { std::string(row.name); };
+
+struct NamedAfterTheRow {
+  template <NamedRow Row>
+  std::string operator()(const ::testing::TestParamInfo<Row>& row) const {
+    return row.param.name;
+  }
+};
+
+template <NamedRow Row>
+void PrintTo(const Row& row, std::ostream* out) {
+  *out << row.name;
+}
+
+class TemporaryFolder {
+ public:
+  TemporaryFolder() {
+    std::string name = (fs::temp_directory_path() / "pelun3-sound-XXXXXX").string();
+    path_ = mkdtemp(name.data());
+  }
+  ~TemporaryFolder() { fs::remove_all(path_); }
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+void UseDiskOutput(const fs::path& output) {
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIODELAY", "0", 1);
+  setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+}
+
+class SoundMixerTest : public ::testing::Test {
+ protected:
+  SoundMixerTest() {
+    UseDiskOutput(output_);
+    mixer_.emplace();
+  }
+
+  fs::path Wave(const std::string& name, const std::vector<int16_t>& samples) {
+    const fs::path file = folder_.path() / name;
+    WriteWave(file, WaveFormat{}, SixteenBit(samples));
+    return file;
+  }
+
+  SoundMixer::WaveHandle Open(const std::string& name, const std::vector<int16_t>& samples) {
+    return mixer_->OpenWave(Wave(name, samples));
+  }
+
+  // Lets channel 0 run dry, closes the mixer and returns every sample the
+  // device was handed.
+  std::vector<int16_t> PlayOut() {
+    // The disk driver runs flat out, so this takes a few milliseconds at most;
+    // the limit only keeps a broken queue from filling the disk.
+    for (int waited = 0; !mixer_->Idle(); ++waited) {
+      if (waited == 20000) {
+        ADD_FAILURE() << "channel 0 never ran dry";
+        break;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    mixer_.reset();
+    std::ifstream file(output_, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
+    std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
+    std::copy_n(bytes.data(), samples.size() * sizeof(int16_t), reinterpret_cast<char*>(samples.data()));
+    return samples;
+  }
+
+  TemporaryFolder folder_;
+  const fs::path output_ = folder_.path() / "output.raw";
+  std::optional<SoundMixer> mixer_;
+};
+
+// A first wave of this many frames lasts far longer than the moment between
+// two calls to Play, even on a busy machine: a second wave is queued before
+// the first has ended, so no silence can come between them.
+constexpr int kLongFrames = 400000;
+
+TEST_F(SoundMixerTest, TwoQueuedWavesComeOutWholeOneAfterTheOther) {
+  const std::vector<int16_t> first = Tone(kLongFrames, 1000, -1000);
+  const std::vector<int16_t> second = Tone(1500, -5000, 7000);
+  const SoundMixer::WaveHandle first_wave = Open("first.wav", first);
+  const SoundMixer::WaveHandle second_wave = Open("second.wav", second);
+
+  mixer_->Play(first_wave);
+  mixer_->Play(second_wave);
+
+  EXPECT_EQ(Sounding(PlayOut()), Joined(first, second));
+}
+
+TEST_F(SoundMixerTest, EveryOpeningIsAWaveOfItsOwn) {
+  const std::vector<int16_t> tone = Tone(800, 300, -300);
+  const fs::path file = Wave("tone.wav", tone);
+  const SoundMixer::WaveHandle freed = mixer_->OpenWave(file);
+  const SoundMixer::WaveHandle kept = mixer_->OpenWave(file);
+  EXPECT_NE(freed, 0u);
+  EXPECT_NE(kept, freed);
+
+  mixer_->Free(freed);
+  mixer_->Play(kept);
+
+  EXPECT_EQ(Sounding(PlayOut()), tone);
+}
+
+TEST_F(SoundMixerTest, FreeingThePlayingWaveLeavesTheNextWhole) {
+  const std::vector<int16_t> freed = Tone(kLongFrames, 2000, -2000);
+  const std::vector<int16_t> next = Tone(1000, -4000, 4000);
+  const SoundMixer::WaveHandle freed_wave = Open("freed.wav", freed);
+  const SoundMixer::WaveHandle next_wave = Open("next.wav", next);
+  mixer_->Play(freed_wave);
+  mixer_->Play(next_wave);
+
+  mixer_->Free(freed_wave);
+
+  // However far the freed wave got, what follows it is the next one, whole.
+  const std::vector<int16_t> sounding = Sounding(PlayOut());
+  ASSERT_GE(sounding.size(), next.size());
+  const std::size_t cut = sounding.size() - next.size();
+  EXPECT_EQ(std::vector<int16_t>(sounding.begin() + static_cast<std::ptrdiff_t>(cut), sounding.end()), next);
+  EXPECT_TRUE(std::equal(sounding.begin(), sounding.begin() + static_cast<std::ptrdiff_t>(cut), freed.begin()));
+}
+
+TEST_F(SoundMixerTest, AReleasedWaveStillPlaysItsQueuedPlaysWhole) {
+  const std::vector<int16_t> tone = Tone(kLongFrames, 600, -600);
+  const SoundMixer::WaveHandle wave = Open("tone.wav", tone);
+  mixer_->Play(wave);
+  mixer_->Play(wave);
+
+  mixer_->Release(wave);
+
+  EXPECT_EQ(Sounding(PlayOut()), Joined(tone, tone));
+}
+
+TEST_F(SoundMixerTest, RefusesHandlesThatHoldNoWave) {
+  const SoundMixer::WaveHandle freed = Open("freed.wav", Tone(10, 1, 1));
+  const SoundMixer::WaveHandle released = Open("released.wav", Tone(10, 1, 1));
+  mixer_->Free(freed);
+  mixer_->Release(released);
+
+  EXPECT_THROW(mixer_->Free(0), SoundError);
+  EXPECT_THROW(mixer_->Play(0), SoundError);
+  EXPECT_THROW(mixer_->Release(0), SoundError);
+  for (const SoundMixer::WaveHandle gone : {freed, released}) {
+    EXPECT_THROW(mixer_->Play(gone), SoundError) << gone;
+    EXPECT_THROW(mixer_->Free(gone), SoundError) << gone;
+    EXPECT_THROW(mixer_->Release(gone), SoundError) << gone;
+  }
+}
+
+struct ConversionRow {
+  const char* name;
+  WaveFormat format;
+  std::string data;
+  std::size_t frames;  // in the output format
+  bool resampled;
+};
+
+class ConversionTest : public SoundMixerTest, public ::testing::WithParamInterface<ConversionRow> {};
+
+// A steady level of 16384 in every format, so that a converted wave can be
+// checked sample for sample where no resampling is involved.
+TEST_P(ConversionTest, ConvertsTheWholeWaveToTheOutputFormat) {
+  const ConversionRow& row = GetParam();
+  const fs::path file = folder_.path() / "wave.wav";
+  WriteWave(file, row.format, row.data);
+
+  mixer_->Play(mixer_->OpenWave(file));
+
+  const std::vector<int16_t> sounding = Sounding(PlayOut());
+  if (row.resampled) {
+    // The resampler rings at the two ends, but drops no frame.
+    EXPECT_EQ(sounding.size(), row.frames * kStereo);
+  } else {
+    EXPECT_EQ(sounding, std::vector<int16_t>(row.frames * kStereo, int16_t{16384}));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ConversionTest,
+    ::testing::Values(
+        ConversionRow{"Unsigned8BitMono", {.channels = 1, .bits = 8}, std::string(700, '\xC0'), 700, false},
+        ConversionRow{"Signed16BitMono", {.channels = 1}, SixteenBit(std::vector<int16_t>(900, 16384)), 900, false},
+        ConversionRow{"Stereo22050Hz", {.rate = 22050}, SixteenBit(std::vector<int16_t>(2 * 4000, 16384)), 8000,
+                      true},
+        ConversionRow{"Mono8000Hz", {.rate = 8000, .channels = 1, .bits = 8}, std::string(3001, '\xC0'), 16543,
+                      true}),
+    NamedAfterTheRow());
+
+struct BadFileRow {
+  const char* name;
+  std::function<fs::path(const fs::path& folder)> make;
+};
+
+class BadFileTest : public SoundMixerTest, public ::testing::WithParamInterface<BadFileRow> {};
+
+TEST_P(BadFileTest, OpeningThrowsWithSdlsText) {
+  const fs::path file = GetParam().make(folder_.path());
+
+  try {
+    mixer_->OpenWave(file);
+    ADD_FAILURE() << "opened " << file;
+  } catch (const SoundError& error) {
+    EXPECT_STRNE(error.what(), "");
+  }
+  // The mixer goes on as before.
+  const std::vector<int16_t> tone = Tone(100, 50, -50);
+  mixer_->Play(Open("good.wav", tone));
+  EXPECT_EQ(Sounding(PlayOut()), tone);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadFileTest,
+    ::testing::Values(BadFileRow{"Missing", [](const fs::path& folder) { return folder / "missing.wav"; }},
+                      BadFileRow{"UnderAMissingFolder",
+                                 [](const fs::path& folder) { return folder / "missing" / "1.wav"; }},
+                      BadFileRow{"AFolderInItsPlace",
+                                 [](const fs::path& folder) {
+                                   fs::create_directory(folder / "folder.wav");
+                                   return folder / "folder.wav";
+                                 }},
+                      BadFileRow{"Empty",
+                                 [](const fs::path& folder) {
+                                   std::ofstream(folder / "empty.wav");
+                                   return folder / "empty.wav";
+                                 }},
+                      BadFileRow{"NotAWave",
+                                 [](const fs::path& folder) {
+                                   std::ofstream(folder / "text.wav") << "not a sound at all, only some text";
+                                   return folder / "text.wav";
+                                 }},
+                      BadFileRow{"CompressedSamples",
+                                 [](const fs::path& folder) {
+                                   WriteWave(folder / "mp3.wav", {.tag = 0x55}, std::string(400, '\x11'));
+                                   return folder / "mp3.wav";
+                                 }}),
+    NamedAfterTheRow());
+
+struct NoOutputRow {
+  const char* name;
+  const char* driver;
+  const char* output;  // below the temporary folder
+};
+
+class NoOutputTest : public ::testing::TestWithParam<NoOutputRow> {};
+
+TEST_P(NoOutputTest, StartingThrowsWithSdlsText) {
+  const TemporaryFolder folder;
+  UseDiskOutput(folder.path() / GetParam().output);
+  setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
+
+  try {
+    SoundMixer mixer;
+    ADD_FAILURE() << "the mixer started";
+  } catch (const SoundError& error) {
+    EXPECT_STRNE(error.what(), "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, NoOutputTest,
+    ::testing::Values(NoOutputRow{"UnknownDriver", "no-such-driver", "output.raw"},
+                      NoOutputRow{"DiskOutputThatCannotBeCreated", "disk", "missing/output.raw"}),
+    NamedAfterTheRow());
+
+}  // namespace
+}  // namespace pelun3

@@ -1,0 +1,153 @@
+// Channel 0 without a device: queued waves follow one another sample for
+// sample, and freeing a wave takes it out of the queue or stops it.
+#include "window/wave_queue.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace pelun3 {
+namespace {
+
+using Wave = std::shared_ptr<const WaveSamples>;
+
+Wave MakeWave(std::vector<int16_t> samples) { return std::make_shared<const WaveSamples>(std::move(samples)); }
+
+// Mixes `count` samples in buffers of `buffer_size`; the buffers start out
+// full of noise so that a gap of unwritten silence would show.
+std::vector<int16_t> MixSamples(WaveQueue& queue, std::size_t count, std::size_t buffer_size) {
+  std::vector<int16_t> mixed;
+  while (mixed.size() < count) {
+    std::vector<int16_t> buffer(std::min(buffer_size, count - mixed.size()), int16_t{-777});
+    queue.Mix(buffer);
+    mixed.insert(mixed.end(), buffer.begin(), buffer.end());
+  }
+  return mixed;
+}
+
+std::vector<int16_t> MixSamples(WaveQueue& queue, std::size_t count) { return MixSamples(queue, count, count); }
+
+const Wave kFirst = MakeWave({11, 12, 13, 14, 15, 16});
+const Wave kSecond = MakeWave({-21, -22, -23, -24});
+const Wave kThird = MakeWave({31, 32});
+
+const Wave kEmpty = MakeWave({});
+
+struct QueueRow {
+  const char* name;
+  std::vector<Wave> waves;
+};
+
+class QueuedWavesTest : public ::testing::TestWithParam<QueueRow> {};
+
+// Whatever the buffer size, and so wherever a buffer ends against the end of
+// a wave, the waves come out back to back and then silence.
+TEST_P(QueuedWavesTest, FollowOneAnotherSampleForSample) {
+  std::vector<int16_t> expected;
+  for (const Wave& wave : GetParam().waves) {
+    expected.insert(expected.end(), wave->begin(), wave->end());
+  }
+  expected.resize(expected.size() + 4, int16_t{0});
+
+  for (const std::size_t buffer_size : {1, 2, 3, 4, 6, 7, 64}) {
+    WaveQueue queue;
+    for (const Wave& wave : GetParam().waves) {
+      queue.Push(wave);
+    }
+    EXPECT_EQ(MixSamples(queue, expected.size(), buffer_size), expected) << "buffers of " << buffer_size;
+    EXPECT_TRUE(queue.Idle());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Queues, QueuedWavesTest,
+    ::testing::Values(QueueRow{"TheSecondStartsOnTheSampleTheFirstEnds", {kFirst, kSecond}},
+                      QueueRow{"AWaveQueuedTwicePlaysTwice", {kThird, kThird}},
+                      QueueRow{"AnEmptyWaveLeavesNoGap", {kThird, kEmpty, kSecond}},
+                      QueueRow{"NothingQueuedIsSilence", {}}),
+    [](const ::testing::TestParamInfo<QueueRow>& row) { return std::string(row.param.name); });
+
+TEST(WaveQueueTest, AWaveQueuedWhileIdleStartsWithTheNextBuffer) {
+  WaveQueue queue;
+  MixSamples(queue, 4);
+  queue.Push(kThird);
+
+  EXPECT_FALSE(queue.Idle());
+  EXPECT_EQ(MixSamples(queue, 3), (std::vector<int16_t>{31, 32, 0}));
+}
+
+TEST(WaveQueueTest, RemovingAQueuedWaveTakesEveryOccurrenceOut) {
+  WaveQueue queue;
+  queue.Push(kFirst);
+  queue.Push(kSecond);
+  queue.Push(kThird);
+  queue.Push(kSecond);
+  EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{11, 12}));
+
+  queue.Remove(kSecond);
+
+  EXPECT_EQ(MixSamples(queue, 7), (std::vector<int16_t>{13, 14, 15, 16, 31, 32, 0}));
+}
+
+TEST(WaveQueueTest, RemovingThePlayingWaveStopsItAndTheNextStartsFromItsFirstSample) {
+  WaveQueue queue;
+  queue.Push(kFirst);
+  queue.Push(kSecond);
+  EXPECT_EQ(MixSamples(queue, 3), (std::vector<int16_t>{11, 12, 13}));
+
+  queue.Remove(kFirst);
+
+  EXPECT_EQ(MixSamples(queue, 5), (std::vector<int16_t>{-21, -22, -23, -24, 0}));
+}
+
+TEST(WaveQueueTest, RemovingTheLastWaveFallsSilent) {
+  WaveQueue queue;
+  queue.Push(kFirst);
+  MixSamples(queue, 3);
+
+  queue.Remove(kFirst);
+
+  EXPECT_TRUE(queue.Idle());
+  EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{0, 0}));
+}
+
+TEST(WaveQueueTest, RemovingAWaveThatIsNotQueuedLeavesThePlayingOneWhereItWas) {
+  WaveQueue queue;
+  queue.Push(kFirst);
+  MixSamples(queue, 2);
+
+  queue.Remove(kSecond);
+
+  EXPECT_EQ(MixSamples(queue, 4), (std::vector<int16_t>{13, 14, 15, 16}));
+}
+
+TEST(WaveQueueTest, AWaveQueuedAgainAfterItWasStoppedStartsFromTheBeginning) {
+  WaveQueue queue;
+  queue.Push(kFirst);
+  MixSamples(queue, 4);
+  queue.Remove(kFirst);
+
+  queue.Push(kFirst);
+
+  EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{11, 12}));
+}
+
+TEST(WaveQueueTest, ReleasesAWaveOnceItHasPlayed) {
+  WaveQueue queue;
+  Wave wave = MakeWave({1, 2});
+  const std::weak_ptr<const WaveSamples> watcher = wave;
+  queue.Push(std::move(wave));
+
+  MixSamples(queue, 1);
+  EXPECT_FALSE(watcher.expired());
+  MixSamples(queue, 1);
+  EXPECT_TRUE(watcher.expired());
+}
+
+}  // namespace
+}  // namespace pelun3

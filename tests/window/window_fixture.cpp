@@ -1,0 +1,71 @@
+#include "window_fixture.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QTest>
+#include <fstream>
+#include <iterator>
+
+#include "window/qt_text.h"
+
+namespace pelun3::testing {
+
+namespace fs = std::filesystem;
+
+GameFolder::GameFolder() : path_(dir_.path().toStdString()) {
+  for (const char* sub : {"dat", "cg"}) {
+    fs::copy(fs::path(PELUN3_GAME_DIR) / sub, path_ / sub, fs::copy_options::recursive);
+  }
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+SoundMixer& TestMixer() {
+  static SoundMixer mixer;
+  return mixer;
+}
+
+BoxCatcher::BoxCatcher(QMessageBox::StandardButton answer) : answer_(answer) {
+  connect(&poll_, &QTimer::timeout, this, &BoxCatcher::CloseOpenBox);
+  poll_.start(5);
+}
+
+void BoxCatcher::CloseOpenBox() {
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  if (!box) return;
+  bool window_visible = false;
+  for (const QWidget* w : QApplication::topLevelWidgets()) {
+    if (w->objectName() == QLatin1String("Form1") && w->isVisible()) window_visible = true;
+  }
+  boxes.push_back({box->windowTitle(), box->text(), box->icon(), window_visible});
+  QAbstractButton* button = box->button(answer_);
+  if (button) {
+    button->click();
+  } else {
+    box->close();
+  }
+}
+
+QString Shown(const std::string& sjis) { return ToQt(sjis); }
+
+void WindowTest::SetUp() { catcher = std::make_unique<BoxCatcher>(); }
+
+void WindowTest::OpenWindow() {
+  form = std::make_unique<TForm1>(folder.Path(), TestMixer());
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void WindowTest::TearDown() {
+  // The close would write ex.dat into the folder that is about to go.
+  form.reset();
+}
+
+}  // namespace pelun3::testing

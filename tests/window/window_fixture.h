@@ -1,0 +1,84 @@
+// What the window tests share: a copy of the built game folder in a temporary
+// folder, one sound mixer for the process, a catcher that closes modal boxes
+// from a timer and remembers what they said, and the window on such a folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "window/Unit1.h"
+#include "window/sound_mixer.h"
+
+namespace pelun3::testing {
+
+// A private game folder: dat/ and cg/ copied from the one the build made.
+class GameFolder {
+ public:
+  GameFolder();
+  const std::filesystem::path& Path() const { return path_; }
+  std::filesystem::path Data(const std::string& file) const { return path_ / "dat" / file; }
+  std::filesystem::path Picture(const std::string& file) const { return path_ / "cg" / file; }
+
+ private:
+  QTemporaryDir dir_;
+  std::filesystem::path path_;
+};
+
+std::string ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+
+// The mixer of the test process, on SDL's dummy driver.
+SoundMixer& TestMixer();
+
+// Closes every modal message box as soon as it opens, pressing the button of
+// `answer` (or the box's escape button when there is none), and remembers it.
+class BoxCatcher : public QObject {
+ public:
+  struct SeenBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon;
+    bool window_was_visible;  // whether the game window stood open meanwhile
+  };
+
+  explicit BoxCatcher(QMessageBox::StandardButton answer = QMessageBox::Ok);
+  std::vector<SeenBox> boxes;
+
+ private:
+  void CloseOpenBox();
+  QTimer poll_;
+  QMessageBox::StandardButton answer_;
+};
+
+// The Unicode text of a Shift_JIS game text, as a box shows it.
+QString Shown(const std::string& sjis);
+
+// A window on its own game folder, built and shown, with no box opened by
+// FormCreate left unseen.
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+  // Builds the window on the folder as it now is.
+  void OpenWindow();
+
+  template <class W = QWidget>
+  W* Find(const char* name) const {
+    return form->findChild<W*>(QLatin1String(name));
+  }
+
+  GameFolder folder;
+  std::unique_ptr<BoxCatcher> catcher;
+  std::unique_ptr<TForm1> form;
+};
+
+}  // namespace pelun3::testing
