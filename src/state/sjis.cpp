@@ -57,9 +57,32 @@ Converter& FromCp932() {
 
 }  // namespace
 
+namespace {
+
+size_t Utf8Characters(std::string_view utf8) {
+  size_t count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+size_t Cp932Characters(std::string_view sjis) {
+  size_t count = 0;
+  for (size_t i = 0; i < sjis.size(); ++count) {
+    const auto lead = static_cast<unsigned char>(sjis[i]);
+    i += (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
+  }
+  return count;
+}
+
+}  // namespace
+
 std::optional<std::string> Utf8ToCp932(std::string_view utf8) {
+  const size_t characters = Utf8Characters(utf8);
   std::string out;
   if (ToCp932().Convert(utf8, out) != 0) return std::nullopt;
+  // glibc turns the tag characters U+E0000..U+E007F into no bytes at all; a
+  // character that vanishes is refused like one without a CP932 form.
+  if (Cp932Characters(out) != characters) return std::nullopt;
   return out;
 }
 

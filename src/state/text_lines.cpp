@@ -136,7 +136,10 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     throw IoError(error);
   };
 
-  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
+  // The name holds this process's id, so a file already there is what a save
+  // killed before its rename left behind (the id reused after a restart):
+  // overwrite it rather than fail the save for good.
+  FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (file.get() < 0) throw IoError(errno);
   while (!bytes.empty()) {
     const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());

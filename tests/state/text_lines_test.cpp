@@ -128,6 +128,18 @@ TEST_F(AtomicWrite, ReportsTheErrnoOfAFolderInTheWayOrAMissingFolder) {
   EXPECT_EQ(1u, FilesIn(folder.Root() / "dat"));
 }
 
+// A save killed before its rename leaves its temporary file; after a restart
+// the process id can come round again, and the next saves must not stumble on
+// the names it left.
+TEST_F(AtomicWrite, TemporaryFilesLeftByAKilledSaveDoNotStopTheNextSave) {
+  for (int n = 0; n < 100; ++n) {
+    folder.Write(folder.Data(".my.dat." + std::to_string(::getpid()) + "." + std::to_string(n) + ".tmp"),
+                 "stale");
+  }
+  EXPECT_EQ("no error", ErrorOf(folder.Data("my.dat")));
+  EXPECT_EQ("new\r\n", folder.Read(folder.Data("my.dat")));
+}
+
 // A full disk, made real with the file-size limit: the write itself fails
 // half-way, and the earlier file must come through byte for byte.
 TEST_F(AtomicWrite, AFailedWriteLeavesTheEarlierFileAsItWas) {

@@ -1,0 +1,187 @@
+// Every file of the game failing to open or to be written: a folder in the
+// file's place, a missing folder, a full disk. Each failure shows its I/O
+// error box, and no file that the failure did not reach loses a byte.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "file_size_limit.h"
+#include "state/game_error.h"
+#include "state/record_files.h"
+#include "state/sjis.h"
+#include "support/temp_game_folder.h"
+
+namespace pelun3 {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The seven files in load order.
+const char* const kLoadOrder[] = {"my.dat",     "ex.dat",      "item.dat", "shop.dat",
+                                  "nakama.dat", "reaitem.dat", "name.dat"};
+
+void WriteDataFolder(const testing::TempGameFolder& folder) {
+  GameState record;
+  record.tmy.name = Sjis("記録の主");
+  record.tmy.achievements.hero_title = 1;
+  folder.Write(folder.Data("my.dat"), RecordFileBytes(record));
+  folder.Write(folder.Data("ex.dat"), AchievementsFileBytes(Achievements{3, 0, 0, 0, 0, 0, 0, 0, 1}));
+  for (const char* table : {"item.dat", "shop.dat", "nakama.dat", "reaitem.dat", "name.dat"}) {
+    folder.Write(folder.Data(table), std::string(table) + " line 0\r\n");
+  }
+}
+
+std::string ErrorText(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const GameError& error) {
+    return error.Text();
+  }
+  return "no error";
+}
+
+TEST(LoadFaults, AFileThatCannotBeReadEndsTheLoadAndKeepsWhatCameBefore) {
+  enum class Fault { kFolderInPlace, kMissing };
+  const struct {
+    const char* file;
+    Fault fault;
+    const char* error;
+  } rows[] = {
+      {"ex.dat", Fault::kFolderInPlace, "I/O ｴﾗｰ (21)"},
+      {"item.dat", Fault::kFolderInPlace, "I/O ｴﾗｰ (21)"},
+      {"shop.dat", Fault::kFolderInPlace, "I/O ｴﾗｰ (21)"},
+      {"shop.dat", Fault::kMissing, "I/O ｴﾗｰ (2)"},
+      {"nakama.dat", Fault::kFolderInPlace, "I/O ｴﾗｰ (21)"},
+      {"nakama.dat", Fault::kMissing, "I/O ｴﾗｰ (2)"},
+      {"reaitem.dat", Fault::kFolderInPlace, "I/O ｴﾗｰ (21)"},
+      {"reaitem.dat", Fault::kMissing, "I/O ｴﾗｰ (2)"},
+      {"name.dat", Fault::kFolderInPlace, "I/O ｴﾗｰ (21)"},
+  };
+  for (const auto& row : rows) {
+    const std::string what = std::string(row.file) +
+                             (row.fault == Fault::kMissing ? " missing" : " is a folder");
+    testing::TempGameFolder folder;
+    WriteDataFolder(folder);
+    fs::remove(folder.Data(row.file));
+    if (row.fault == Fault::kFolderInPlace) fs::create_directory(folder.Data(row.file));
+
+    GameState state;
+    GameTables tables;
+    LoadProgress progress;
+    EXPECT_EQ(Sjis(row.error), ErrorText([&] { LoadData(GamePaths(folder.Root()), state, tables, progress); }))
+        << what;
+
+    const int broken = static_cast<int>(std::find_if(std::begin(kLoadOrder), std::end(kLoadOrder),
+                                                     [&](const char* f) { return f == std::string(row.file); }) -
+                                        std::begin(kLoadOrder));
+    EXPECT_EQ(Sjis("記録の主"), state.tmy.name) << what;
+    EXPECT_EQ(broken > 1, state.tmy.achievements.hero_title == 1) << what;
+    const TextTable* loaded[] = {&tables.item_names, &tables.shop_lines, &tables.nakama_names,
+                                 &tables.rare_names, &tables.map_names};
+    for (int t = 0; t < 5; ++t) {
+      EXPECT_EQ(t + 2 < broken, (*loaded[t])[0] == std::string(kLoadOrder[t + 2]) + " line 0")
+          << what << ", table " << kLoadOrder[t + 2];
+    }
+  }
+}
+
+TEST(LoadFaults, AMissingDataFolderIsTheRecordsOpenError) {
+  testing::TempGameFolder folder;
+  fs::remove_all(folder.Root() / "dat");
+  GameState state;
+  GameTables tables;
+  LoadProgress progress;
+  EXPECT_EQ(Sjis("I/O ｴﾗｰ (2)"),
+            ErrorText([&] { LoadData(GamePaths(folder.Root()), state, tables, progress); }));
+  EXPECT_FALSE(progress.achievements_read);
+}
+
+// Where each save's files lie; the sheet is beside the executable.
+fs::path FilePath(const testing::TempGameFolder& folder, const std::string& file) {
+  return file == "sheet" ? GamePaths(folder.Root()).ResultsSheet() : folder.Data(file);
+}
+
+size_t StrayTemporaryFiles(const testing::TempGameFolder& folder) {
+  size_t stray = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(folder.Root())) {
+    stray += entry.path().extension() == ".tmp";
+  }
+  return stray;
+}
+
+TEST(SaveFaults, AFailedSaveShowsItsErrorAndKeepsEveryEarlierFileWhole) {
+  enum class Save { kRecord, kAchievements };
+  const auto folder_in_place = [](const char* file) {
+    return [file](const testing::TempGameFolder& f) {
+      fs::remove(FilePath(f, file));
+      fs::create_directory(FilePath(f, file));
+    };
+  };
+  const auto no_data_folder = [](const testing::TempGameFolder& f) { fs::remove_all(f.Root() / "dat"); };
+  const auto nothing = [](const testing::TempGameFolder&) {};
+  const struct {
+    const char* what;
+    Save save;
+    std::function<void(const testing::TempGameFolder&)> break_folder;
+    rlim_t disk_left;  // the file-size limit of a full disk; 0 for none
+    size_t score_label_bytes;
+    const char* error;
+    std::vector<std::string> kept;     // files that keep their old bytes
+    std::vector<std::string> written;  // files that hold the new bytes
+  } rows[] = {
+      {"my.dat is a folder", Save::kRecord, folder_in_place("my.dat"), 0, 8, "I/O ｴﾗｰ (21)",
+       {"sheet", "ex.dat"}, {}},
+      {"no data folder for my.dat", Save::kRecord, no_data_folder, 0, 8, "I/O ｴﾗｰ (2)", {"sheet"}, {}},
+      {"disk full while writing my.dat", Save::kRecord, nothing, 64, 8, "I/O ｴﾗｰ (27)",
+       {"my.dat", "sheet"}, {}},
+      {"the sheet is a folder", Save::kRecord, folder_in_place("sheet"), 0, 8, "I/O ｴﾗｰ (21)", {},
+       {"my.dat"}},
+      {"disk full while writing the sheet", Save::kRecord, nothing, 2048, 4096, "I/O ｴﾗｰ (27)",
+       {"sheet"}, {"my.dat"}},
+      {"ex.dat is a folder", Save::kAchievements, folder_in_place("ex.dat"), 0, 0, "I/O ｴﾗｰ (21)",
+       {"my.dat", "sheet"}, {}},
+      {"no data folder for ex.dat", Save::kAchievements, no_data_folder, 0, 0, "I/O ｴﾗｰ (2)",
+       {"sheet"}, {}},
+      {"disk full while writing ex.dat", Save::kAchievements, nothing, 8, 0, "I/O ｴﾗｰ (27)",
+       {"ex.dat", "my.dat", "sheet"}, {}},
+  };
+  for (const auto& row : rows) {
+    testing::TempGameFolder folder;
+    const GamePaths paths(folder.Root());
+    const std::map<std::string, std::string> old_bytes = {
+        {"my.dat", "old record\r\n"}, {"ex.dat", "old achievements\r\n"}, {"sheet", "old sheet\r\n"}};
+    for (const auto& [file, bytes] : old_bytes) folder.Write(FilePath(folder, file), bytes);
+    row.break_folder(folder);
+
+    GameState state;
+    state.tmy.name = Sjis("新記録");
+    state.tmy.achievements.fuwa_count = 7;
+    const GameTables tables;
+    const std::string score_label(row.score_label_bytes, 'p');
+    const std::string error = ErrorText([&] {
+      std::optional<testing::FileSizeLimit> full_disk;
+      if (row.disk_left > 0) full_disk.emplace(row.disk_left);
+      if (row.save == Save::kRecord) {
+        SaveRecord(paths, state, tables, score_label);
+      } else {
+        SaveAchievements(paths, state, LoadProgress{true});
+      }
+    });
+
+    EXPECT_EQ(Sjis(row.error), error) << row.what;
+    for (const std::string& file : row.kept) {
+      EXPECT_EQ(old_bytes.at(file), folder.Read(FilePath(folder, file))) << row.what << ": " << file;
+    }
+    for (const std::string& file : row.written) {
+      EXPECT_EQ(RecordFileBytes(state), folder.Read(FilePath(folder, file))) << row.what << ": " << file;
+    }
+    EXPECT_EQ(0u, StrayTemporaryFiles(folder)) << row.what;
+  }
+}
+
+}  // namespace
+}  // namespace pelun3

@@ -1,0 +1,25 @@
+// What must hold of a game right after every status refresh, however it was
+// played: the caps, the item sum, the list panel's indexes, the score's range
+// and the four states a run can be in.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "adventure/game.h"
+
+namespace pelun3::testing {
+
+// The states of a run as the window shows them.
+enum class RunState { kTitle, kInProgress, kOver, kOverWithEntry, kNone };
+
+// Which state the window is in, from the timers, `re` and the record entry;
+// kNone for a combination that is no state at all.
+RunState CurrentRunState(const Screen& screen);
+
+// Every broken rule, one sentence each; empty when all hold. A refresh that
+// revives the hero ends before the counter caps, so the caps are checked
+// only when `counters_capped` says the refresh went that far.
+std::vector<std::string> BrokenAfterRefresh(const Game& game, bool counters_capped);
+
+}  // namespace pelun3::testing
