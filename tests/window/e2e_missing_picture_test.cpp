@@ -1,0 +1,53 @@
+// A scene picture missing from the game folder: the press that needs it shows
+// the error box naming the file and stops there, and the run goes on.
+#include "e2e_fixture.h"
+#include "state/sjis.h"
+
+namespace pelun3::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+using MissingPicture = EndToEnd;
+
+// Every picture an adventure event can show, so that the next press needs one.
+const char* const kEventPictures[] = {
+    "black.bmp", "boss.bmp",   "ene2.bmp",   "ene3.bmp",  "enen.bmp",  "ex.bmp",    "fuwa.bmp",
+    "hi.bmp",    "hokora.bmp", "kara.bmp",   "majin.bmp", "megami.bmp", "nakama.bmp", "rea.bmp",
+    "takara.bmp", "teki.bmp",  "toki.bmp",   "wana.bmp",  "wana2.bmp", "zaru.bmp",  "zaru2.bmp",
+};
+
+TEST_F(MissingPicture, ThePressStopsAtItsErrorBoxAndTheNextPressWorks) {
+  for (const char* file : kEventPictures) fs::remove(folder.Picture(file));
+  OpenWindow();
+  Click("re");
+  const QString start_message = LabelText("moji_l");
+
+  Click("bouken_b");
+  ASSERT_EQ(answerer->boxes.size(), 1u);
+  const BoxAnswerer::Answered& box = answerer->boxes.front();
+  EXPECT_EQ(box.title, QString::fromUtf8("ペルン3"));
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  bool names_a_missing_picture = false;
+  for (const char* file : kEventPictures) {
+    names_a_missing_picture |=
+        box.text ==
+        Shown(Sjis("ﾌｧｲﾙ ") + folder.Picture(file).string() + Sjis(" は開けません."));
+  }
+  EXPECT_TRUE(names_a_missing_picture) << box.text.toStdString();
+  EXPECT_EQ(LabelText("moji_l"), start_message) << "the event stopped before its message";
+  EXPECT_LT(form->game().state.tmy.days_left, 365) << "the days were spent before it";
+  EXPECT_TRUE(form->TimerOn(Timer::Timer2));
+  EXPECT_TRUE(Find("bouken_b")->isEnabled());
+
+  for (const char* file : kEventPictures) {
+    fs::copy_file(fs::path(PELUN3_GAME_DIR) / "cg" / file, folder.Picture(file));
+  }
+  Click("bouken_b");
+  EXPECT_EQ(answerer->boxes.size(), 1u);
+  EXPECT_NE(LabelText("moji_l"), start_message);
+  EXPECT_NE(ShownPicture(), "start.bmp");
+}
+
+}  // namespace
+}  // namespace pelun3::testing
