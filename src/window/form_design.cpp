@@ -14,6 +14,7 @@
 #include "window/name_validator.h"
 #include "window/picture_area.h"
 #include "window/qt_text.h"
+#include "window/wrapped_label.h"
 
 namespace pelun3 {
 
@@ -37,13 +38,14 @@ W* Place(W* widget, const char* name, QRect place) {
   return widget;
 }
 
-// A label as the design draws it: text from the top left, never markup.
+// A label as the design draws it: text from the top left, never markup; a
+// word-wrapped one keeps the line pitch of the game's faces.
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QFont& font,
                   bool word_wrap = false) {
-  auto* label = Place(new QLabel(parent), name, place);
+  QLabel* label = word_wrap ? new WrappedLabel(parent) : new QLabel(parent);
+  Place(label, name, place);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setWordWrap(word_wrap);
   label->setFont(font);
   return label;
 }

@@ -352,5 +352,29 @@ TEST_F(FormDesign, TabFromRestartReachesTheUnseenResetButtonAndSpacePressesIt) {
   EXPECT_TRUE(catcher->boxes.empty());
 }
 
+// The IPA faces carry more leading than the game's own, so the wrapped labels
+// keep the pitch of one character height: the status panel's twelve lines and
+// the longest message, the last battle won, must stand whole in their labels.
+TEST_F(FormDesign, TheLongestStatusAndMessageFitTheirLabels) {
+  const struct {
+    Control control;
+    const char* name;
+    const char* text;
+  } rows[] = {
+      {Control::state_l, "state_l",
+       "ﾕｱ･ｽﾃｰﾀｽ\rLV:999 exp:29/30\rHP:-99999/99999\rMP:9999/9999\rSTR:999\rINT:999\rVIT:999"
+       "\rADX:999\r\rGOLD:99999999G\rITEM:9999 レアITEM:999\r仲間:9999人"},
+      {Control::moji_l, "moji_l",
+       "時は来た・・・・\r歳後のボス・イレイサーとの戦い!!\rあなたは勝利した!!\r"
+       "レベルが急上昇した!!\rあなたは寿命で死んだ"},
+  };
+  for (const auto& row : rows) {
+    form->SetCaption(row.control, Sjis(row.text));
+    auto* label = Find<QLabel>(row.name);
+    ASSERT_TRUE(label);
+    EXPECT_LE(label->heightForWidth(label->width()), label->height()) << row.name;
+  }
+}
+
 }  // namespace
 }  // namespace pelun3::testing
