@@ -1,6 +1,7 @@
 // The program entry: the application, the sound mixer, the window and the
 // event loop until the window is closed.
 #include <QApplication>
+#include <QIcon>
 #include <memory>
 
 #include "window/Unit1.h"
@@ -10,6 +11,8 @@
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("pelun3"));
+  // The task bar's picture of the game; without the file the window has none.
+  QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + "/cg/pelun3.bmp"));
 
   std::unique_ptr<pelun3::SoundMixer> mixer;
   try {
