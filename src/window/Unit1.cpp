@@ -85,7 +85,7 @@ void TForm1::FormCreate() {
   controls_.listbox->move(0, 0);
   const QImage title = LoadPictureFile(game_.paths.Picture("title.bmp"));
   controls_.bak->SetPicture(title);
-  title_region_ = TitleRegion(title);
+  title_frames_ = TitleFrames(TitleRegion(title), controls_.cg->size());
 }
 
 void TForm1::FormClose() { SaveAchievements(game_.paths, game_.state, game_.load); }

@@ -18,6 +18,7 @@
 #include "window/form_design.h"
 #include "window/handler_runner.h"
 #include "window/sound_mixer.h"
+#include "window/title_frames.h"
 
 class QTimer;
 
@@ -102,8 +103,8 @@ class TForm1 final : public QWidget, public Screen {
   // the same bytes whatever the conversion for display did to them.
   std::map<Control, std::string> captions_;
   std::vector<std::string> list_lines_;
-  // The 318 x 253 title region of bak's picture, ready for the flicker.
-  QImage title_region_;
+  // The flicker's frames of bak's title picture, ready to be copied.
+  TitleFrames title_frames_;
   SoundMixer::WaveHandle cur_wave_ = 0;
   bool shown_before_ = false;
 };

@@ -60,7 +60,8 @@ void TForm1::BlackOutPicture() {
 // Without a title picture (its load failed at start-up) the frame shows
 // nothing new and the area stays black.
 void TForm1::DrawTitle(int32_t placement) {
-  if (!title_region_.isNull()) controls_.cg->DrawScaled(title_region_, TitlePlacement(placement));
+  const QImage& frame = title_frames_.Frame(placement);
+  if (!frame.isNull()) controls_.cg->DrawScaled(frame, frame.rect());
   controls_.cg->repaint();
 }
 

@@ -9,11 +9,14 @@ Gauge::Gauge(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+// The score gauge gets a new progress at every refresh, a hundred times a
+// second, and mostly stays on the same pixel: only a bar that moves is
+// repainted.
 void Gauge::SetRange(int32_t max, int32_t progress) {
-  if (max == max_ && progress == progress_) return;
+  const int shown = FilledWidth();
   max_ = max;
   progress_ = progress;
-  update();
+  if (FilledWidth() != shown) update();
 }
 
 void Gauge::SetColours(QColor bar, QColor background) {

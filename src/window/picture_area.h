@@ -25,9 +25,11 @@ class PictureArea final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   QImage& Canvas();
+  void UpdateOpacity();
 
   QImage picture_;
   bool stretch_ = false;

@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <unordered_map>
@@ -38,37 +39,59 @@ void MixChannel0(void* queue, Uint8* stream, int length) {
       {reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(int16_t)});
 }
 
-// Converts the whole file at once: SDL_AudioStream would drop the last few
-// frames of a resampled sound.
-WaveSamples LoadConverted(const std::filesystem::path& file) {
-  SDL_AudioSpec loaded;
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  if (SDL_LoadWAV(file.c_str(), &loaded, &data, &length) == nullptr) {
-    throw SoundError(SDL_GetError());
-  }
-  const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owned(data, &SDL_FreeWAV);
-  if (length == 0) {
-    return {};  // SDL_ConvertAudio refuses an empty buffer.
-  }
+// Runs one SDL conversion over the first `length` bytes of `buffer`, which
+// it first grows to the room the conversion works in; returns the length of
+// the converted bytes.
+size_t ConvertInPlace(WaveSamples& buffer, size_t length, const SDL_AudioSpec& from, const SDL_AudioSpec& to) {
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, loaded.format, loaded.channels, loaded.freq, kOutputFormat,
-                        SoundMixer::kOutputChannels, SoundMixer::kOutputRate) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, to.format, to.channels, to.freq) < 0) {
     throw SoundError(SDL_GetError());
   }
-  if (length > static_cast<Uint32>(INT_MAX / cvt.len_mult)) {
+  if (length > static_cast<size_t>(INT_MAX / cvt.len_mult)) {
     throw SoundError("The wave is too long to convert");
   }
-  // The conversion works in place and needs len_mult times the loaded size.
-  const std::size_t room = static_cast<std::size_t>(length) * static_cast<std::size_t>(cvt.len_mult);
-  WaveSamples samples((room + 1) / sizeof(int16_t));
-  cvt.buf = reinterpret_cast<Uint8*>(samples.data());
+  const std::size_t room = length * static_cast<std::size_t>(cvt.len_mult);
+  buffer.resize(std::max(buffer.size(), (room + 1) / sizeof(int16_t)));
+  cvt.buf = reinterpret_cast<Uint8*>(buffer.data());
   cvt.len = static_cast<int>(length);
-  SDL_memcpy(cvt.buf, data, length);
   if (SDL_ConvertAudio(&cvt) < 0) {
     throw SoundError(SDL_GetError());
   }
-  const std::size_t frames = static_cast<std::size_t>(cvt.len_cvt) / sizeof(int16_t) / SoundMixer::kOutputChannels;
+  return static_cast<size_t>(cvt.len_cvt);
+}
+
+SDL_AudioSpec Format(SDL_AudioFormat format, Uint8 channels, int rate) {
+  SDL_AudioSpec spec{};
+  spec.format = format;
+  spec.channels = channels;
+  spec.freq = rate;
+  return spec;
+}
+
+// Converts the whole file at once: SDL_AudioStream would drop the last few
+// frames of a resampled sound. SDL makes a mono wave stereo before it
+// resamples, and resampling costs in proportion to the channels, so the
+// wave is resampled first, in SDL's own float format, and made stereo
+// afterwards: the same samples in half the time, which a sound played on an
+// idle channel waits for.
+WaveSamples LoadConverted(const std::filesystem::path& file) {
+  SDL_AudioSpec spec;
+  Uint8* data = nullptr;
+  Uint32 length = 0;
+  if (SDL_LoadWAV(file.c_str(), &spec, &data, &length) == nullptr) {
+    throw SoundError(SDL_GetError());
+  }
+  const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> loaded(data, &SDL_FreeWAV);
+  if (length == 0) {
+    return {};  // SDL_ConvertAudio refuses an empty buffer.
+  }
+  WaveSamples samples((length + 1) / sizeof(int16_t));
+  SDL_memcpy(samples.data(), data, length);
+  const SDL_AudioSpec resampled = Format(AUDIO_F32SYS, std::min<Uint8>(spec.channels, SoundMixer::kOutputChannels),
+                                         SoundMixer::kOutputRate);
+  const SDL_AudioSpec output = Format(kOutputFormat, SoundMixer::kOutputChannels, SoundMixer::kOutputRate);
+  const size_t converted = ConvertInPlace(samples, ConvertInPlace(samples, length, spec, resampled), resampled, output);
+  const std::size_t frames = converted / sizeof(int16_t) / SoundMixer::kOutputChannels;
   samples.resize(frames * SoundMixer::kOutputChannels);
   samples.shrink_to_fit();
   return samples;

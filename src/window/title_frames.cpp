@@ -5,6 +5,12 @@
 
 namespace pelun3 {
 
+namespace {
+
+size_t PlacementIndex(int32_t placement) { return placement >= 0 && placement < 4 ? static_cast<size_t>(placement) : 0; }
+
+}  // namespace
+
 QRect TitlePlacement(int32_t placement) {
   struct Edges {
     int left, top, right, bottom;
@@ -15,8 +21,7 @@ QRect TitlePlacement(int32_t placement) {
       {0, -5, 273, 210},
       {-7, -7, 278, 205},
   }};
-  const Edges& e =
-      kPlacements[placement >= 0 && placement < 4 ? static_cast<size_t>(placement) : 0];
+  const Edges& e = kPlacements[PlacementIndex(placement)];
   return QRect(QPoint(e.left, e.top), QSize(e.right - e.left, e.bottom - e.top));
 }
 
@@ -28,5 +33,18 @@ QImage TitleRegion(const QImage& picture) {
   painter.drawImage(QPoint(0, 0), picture);
   return region;
 }
+
+TitleFrames::TitleFrames(const QImage& region, QSize area) {
+  if (region.isNull()) return;
+  for (int32_t placement = 0; placement < 4; ++placement) {
+    QImage& frame = frames_[PlacementIndex(placement)];
+    frame = QImage(area, QImage::Format_RGB32);
+    frame.fill(Qt::black);
+    QPainter painter(&frame);
+    painter.drawImage(TitlePlacement(placement), region);
+  }
+}
+
+const QImage& TitleFrames::Frame(int32_t placement) const { return frames_[PlacementIndex(placement)]; }
 
 }  // namespace pelun3

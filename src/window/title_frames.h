@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <array>
 #include <cstdint>
 
 namespace pelun3 {
@@ -19,5 +20,21 @@ QRect TitlePlacement(int32_t placement);
 // The title region of `picture`. A picture smaller than the region is padded
 // with black, so each frame still scales the same region.
 QImage TitleRegion(const QImage& picture);
+
+// The title region scaled into each of the four placements and cut to the
+// picture area, drawn once at start-up: the flicker shows one at every other
+// 5 ms tick, and copying a finished frame costs a fraction of scaling it.
+class TitleFrames {
+ public:
+  TitleFrames() = default;
+  TitleFrames(const QImage& region, QSize area);
+
+  // The frame of placement 0 to 3 (placement 0 for any other number); a null
+  // image when there is no title region.
+  const QImage& Frame(int32_t placement) const;
+
+ private:
+  std::array<QImage, 4> frames_;
+};
 
 }  // namespace pelun3

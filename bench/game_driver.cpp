@@ -1,0 +1,40 @@
+// The game's window as the comparison measures it: started the way the
+// program entry starts it, left on the title screen for one span, then put
+// into a run in progress by a click on `re` and left alone for another span.
+// It reports its first paint and the CPU of both spans (process_probe).
+//
+// Usage: pelun3_game_driver [SECONDS]
+#include <QApplication>
+#include <QPushButton>
+
+#include <cstdio>
+#include <memory>
+
+#include "process_probe.h"
+#include "window/Unit1.h"
+#include "window/sound_mixer.h"
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("pelun3"));
+  const pelun3::bench::FirstPaintProbe probe;
+  const std::chrono::milliseconds span = pelun3::bench::MeasuredSpan(argc, argv);
+
+  pelun3::SoundMixer mixer;
+  pelun3::TForm1 form(PELUN3_BENCH_GAME_DIR, mixer);
+  form.show();
+  pelun3::bench::WaitForFirstPaint(probe);
+
+  pelun3::bench::ReportCpuOverEventLoop("title", span);
+
+  // The click returns once the new game has typed its message.
+  form.findChild<QPushButton*>(QStringLiteral("re"))->click();
+  if (!form.TimerOn(pelun3::Timer::Timer2)) {
+    std::fprintf(stderr, "the click on re started no run\n");
+    return 1;
+  }
+  pelun3::bench::ReportCpuOverEventLoop("run", span);
+  // The window is not closed: closing would write the achievements into the
+  // game folder.
+  return 0;
+}

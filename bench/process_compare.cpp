@@ -1,0 +1,184 @@
+// Runs the game's driver and the reference window one after the other, round
+// after round, and prints the comparison as rows of a Markdown table: time
+// from spawn to the first paint, peak memory, and CPU over a span of a run in
+// progress and of the title flicker. The machine is shared and noisy, so each
+// ratio is taken within one round, between neighbours in time, and the median
+// over the rounds is reported. Each row also names the floor of the stack:
+// for start-up and memory the floor window (the reference with the SDL2
+// device and the three fonts the design rules in), for CPU the reference
+// doing the least the game's rules ask for (a score label that changes at
+// every refresh, a picture area repainted every 5 ms).
+//
+// Usage: pelun3_process_compare ROUNDS SECONDS REFERENCE FLOOR GAME_DRIVER
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+// What one run of a compared program reported, and what the parent saw.
+struct Sample {
+  double startup_ms = 0;
+  double max_rss_mib = 0;
+  std::map<std::string, double> cpu_percent;  // by phase: CPU s per wall s
+};
+
+int64_t SteadyNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+Sample RunOnce(const std::string& program, const std::string& seconds, const std::string& mode = {}) {
+  int out[2];
+  if (pipe(out) != 0) throw std::runtime_error("pipe failed");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, out[0]);
+  std::vector<char*> args{const_cast<char*>(program.c_str()), const_cast<char*>(seconds.c_str())};
+  if (!mode.empty()) args.push_back(const_cast<char*>(mode.c_str()));
+  args.push_back(nullptr);
+  const int64_t spawned = SteadyNanoseconds();
+  pid_t child = 0;
+  const int spawn_error = posix_spawn(&child, program.c_str(), &actions, nullptr, args.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(out[1]);
+  if (spawn_error != 0) throw std::runtime_error("cannot start " + program);
+
+  std::string report;
+  char buffer[512];
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(got));
+  close(out[0]);
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(program + " failed:\n" + report);
+
+  Sample sample;
+  sample.max_rss_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
+  std::istringstream lines(report);
+  for (std::string key; lines >> key;) {
+    if (key == "first_paint") {
+      int64_t painted = 0;
+      lines >> painted;
+      sample.startup_ms = static_cast<double>(painted - spawned) / 1e6;
+    } else if (key == "cpu") {
+      std::string phase;
+      double cpu = 0;
+      double wall = 0;
+      lines >> phase >> cpu >> wall;
+      sample.cpu_percent[phase] = 100.0 * cpu / wall;
+    }
+  }
+  return sample;
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  const size_t middle = values.size() / 2;
+  return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2.0;
+}
+
+struct Comparison {
+  std::string what;
+  std::string unit;
+  double limit;
+  std::vector<double> game, reference, ratio;
+  std::string floor_is;
+  std::vector<double> floor, over_floor;
+};
+
+void Add(Comparison& comparison, double game, double reference) {
+  comparison.game.push_back(game);
+  comparison.reference.push_back(reference);
+  comparison.ratio.push_back(game / reference);
+}
+
+void AddFloor(Comparison& comparison, double game, double floor) {
+  comparison.floor.push_back(floor);
+  comparison.over_floor.push_back(game / floor);
+}
+
+// Every sample behind a row, for the log.
+void LogSamples(const Comparison& comparison) {
+  std::fprintf(stderr, "%s (pelun3 / reference / floor):", comparison.what.c_str());
+  for (size_t i = 0; i < comparison.game.size(); ++i) {
+    std::fprintf(stderr, " %.2f/%.2f/%.2f", comparison.game[i], comparison.reference[i], comparison.floor[i]);
+  }
+  std::fprintf(stderr, "\n");
+}
+
+void PrintRow(const Comparison& comparison) {
+  LogSamples(comparison);
+  const double ratio = Median(comparison.ratio);
+  std::printf("| %s | %.2f %s | bare Qt window: %.2f %s | %.2f × (at most %.1f ×) | %s |", comparison.what.c_str(),
+              Median(comparison.game),
+              comparison.unit.c_str(), Median(comparison.reference), comparison.unit.c_str(), ratio, comparison.limit,
+              ratio <= comparison.limit ? "met" : "**missed**");
+  std::printf(" %s: %.2f %s; pelun3 = %.2f × the floor |\n", comparison.floor_is.c_str(), Median(comparison.floor),
+              comparison.unit.c_str(), Median(comparison.over_floor));
+}
+
+constexpr int kExtraStartsPerRound = 4;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 6) {
+    std::fprintf(stderr, "usage: %s ROUNDS SECONDS REFERENCE FLOOR GAME_DRIVER\n", argv[0]);
+    return 2;
+  }
+  const int rounds = std::atoi(argv[1]);
+  const std::string seconds = argv[2];
+  const std::string with_fonts = "reference + SDL2 device + the three IPA faces";
+  Comparison startup{"Start-up until the first paint", "ms", 1.3, {}, {}, {}, with_fonts, {}, {}};
+  Comparison memory{"Peak memory (max RSS)", "MiB", 1.3, {}, {}, {}, with_fonts, {}, {}};
+  Comparison run{"CPU over " + seconds + " s of a run in progress (Timer2, 10 ms)", "% of a core", 1.3, {}, {}, {},
+                 "reference + a caption changed at every tick", {}, {}};
+  Comparison title{"CPU over " + seconds + " s of the title flicker (Timer3, 5 ms)", "% of a core", 3.0, {}, {}, {},
+                   "reference + a 273 × 200 area repainted every 5 ms", {}, {}};
+  try {
+    for (int round = 0; round < rounds; ++round) {
+      // A start-up lasts a tenth of a second and the machine's noise is of
+      // that size, so each round adds a few starts without the long spans.
+      for (int start = 0; start < kExtraStartsPerRound; ++start) {
+        const double reference_ms = RunOnce(argv[3], "0", "still").startup_ms;
+        const double floor_ms = RunOnce(argv[4], "0").startup_ms;
+        const double game_ms = RunOnce(argv[5], "0").startup_ms;
+        Add(startup, game_ms, reference_ms);
+        AddFloor(startup, game_ms, floor_ms);
+      }
+      const Sample reference = RunOnce(argv[3], seconds, "still");
+      const Sample floor = RunOnce(argv[4], seconds);
+      const Sample game = RunOnce(argv[5], seconds);
+      const Sample score_floor = RunOnce(argv[3], seconds, "score");
+      const Sample flicker_floor = RunOnce(argv[3], seconds, "flicker");
+      Add(startup, game.startup_ms, reference.startup_ms);
+      AddFloor(startup, game.startup_ms, floor.startup_ms);
+      Add(memory, game.max_rss_mib, reference.max_rss_mib);
+      AddFloor(memory, game.max_rss_mib, floor.max_rss_mib);
+      Add(run, game.cpu_percent.at("run"), reference.cpu_percent.at("still"));
+      AddFloor(run, game.cpu_percent.at("run"), score_floor.cpu_percent.at("score"));
+      Add(title, game.cpu_percent.at("title"), reference.cpu_percent.at("still"));
+      AddFloor(title, game.cpu_percent.at("title"), flicker_floor.cpu_percent.at("flicker"));
+    }
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
+  for (const Comparison* comparison : {&startup, &memory, &run, &title}) PrintRow(*comparison);
+  return 0;
+}

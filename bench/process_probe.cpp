@@ -1,0 +1,66 @@
+// The measurements both compared programs make of themselves.
+#include "process_probe.h"
+
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace pelun3::bench {
+namespace {
+
+double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
+
+double CpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return Seconds(usage.ru_utime) + Seconds(usage.ru_stime);
+}
+
+int64_t SteadyNanoseconds() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+}  // namespace
+
+FirstPaintProbe::FirstPaintProbe() { QCoreApplication::instance()->installEventFilter(this); }
+
+bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
+  if (!painted_ && event->type() == QEvent::Paint) {
+    painted_ = true;
+    std::printf("first_paint %lld\n", static_cast<long long>(SteadyNanoseconds()));
+    std::fflush(stdout);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void WaitForFirstPaint(const FirstPaintProbe& probe) {
+  while (!probe.Painted()) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
+}
+
+void ReportCpuOverEventLoop(const std::string& phase, std::chrono::milliseconds span) {
+  QEventLoop loop;
+  QTimer::singleShot(span, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  const double cpu_before = CpuSeconds();
+  const auto wall_before = std::chrono::steady_clock::now();
+  loop.exec();
+  const double cpu = CpuSeconds() - cpu_before;
+  const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_before;
+  std::printf("cpu %s %.4f %.4f\n", phase.c_str(), cpu, wall.count());
+  std::fflush(stdout);
+}
+
+std::chrono::milliseconds MeasuredSpan(int argc, char** argv) {
+  const double seconds = argc > 1 ? std::atof(argv[1]) : 10.0;
+  return std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000.0));
+}
+
+}  // namespace pelun3::bench

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the benchmarks and prints one Markdown table of every measurement:
+# the rules on a null window, the whole game process against a bare Qt
+# window, the typing schedule of the real window and the sound latency.
+# The window runs under Xvfb and the sound on SDL's dummy driver.
+#
+#   bash bench/run.sh
+#
+# PELUN3_BENCH_ROUNDS (3) and PELUN3_BENCH_SECONDS (10) set the rounds and
+# the span of the whole-process comparison; PELUN3_BENCH_BUILD the build
+# folder (build-bench). What the programs say besides the table goes to
+# bench.log in the build folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=${PELUN3_BENCH_BUILD:-build-bench}
+rounds=${PELUN3_BENCH_ROUNDS:-3}
+seconds=${PELUN3_BENCH_SECONDS:-10}
+
+bin=$build/bench
+log=$build/bench.log
+mkdir -p "$build"
+: >"$log"
+if ! { cmake -S . -B "$build" -DPELUN3_BENCH=ON -DCMAKE_BUILD_TYPE=Release &&
+       cmake --build "$build" -j6 --target pelun3_core_bench pelun3_process_compare pelun3_reference_window \
+         pelun3_floor_window pelun3_game_driver pelun3_typing_bench pelun3_sound_latency; } >>"$log" 2>&1; then
+  echo "The benchmarks did not build; see $log" >&2
+  exit 1
+fi
+export SDL_AUDIODRIVER=dummy
+# Qt asks for a runtime folder of its own and complains without one.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
+
+# One row of the table for a Google Benchmark case: the median CPU time of
+# five repetitions, in microseconds.
+core_row() {
+  local csv=$1 name=$2 measure=$3 target=$4 limit_us=$5
+  awk -F, -v name="\"$name" -v measure="$measure" -v target="$target" -v limit="$limit_us" '
+    index($1, name "_median\"") == 1 {
+      us = $4 / ($5 == "us" ? 1 : 1000)
+      verdict = limit == "" ? "—" : (us <= limit ? "met" : "**missed**")
+      printf "| %s | %.2f µs | — | %s | %s | — |\n", measure, us, target, verdict
+    }' "$csv"
+}
+
+echo "| Measure | pelun3 | Yardstick | Target | Verdict | Floor of the stack |"
+echo "|---|---|---|---|---|---|"
+
+core_csv=$(mktemp)
+"$bin/pelun3_core_bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
+  --benchmark_format=csv >"$core_csv" 2>>"$log"
+core_row "$core_csv" BM_RefreshStatus '`RefreshStatus` of a run in progress, null window' 'at most 5 µs' 5
+core_row "$core_csv" BM_AdventureTurn '`bouken_bClick`, one whole adventure turn, null window' 'none set' ''
+rm -f "$core_csv"
+
+xvfb-run -a "$bin/pelun3_process_compare" "$rounds" "$seconds" "$bin/pelun3_reference_window" \
+  "$bin/pelun3_floor_window" "$bin/pelun3_game_driver" 2>>"$log"
+xvfb-run -a "$bin/pelun3_typing_bench" 5 2>>"$log"
+"$bin/pelun3_sound_latency" 10 "$build"/game/dat/*.wav 2>>"$log"
