@@ -103,17 +103,18 @@ namespace {
 // The time from a wave's first sample to its first sample that is not
 // silence: the tap only sees sound, so this is taken off what it measures.
 Milliseconds LeadingSilence(const fs::path& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec audio_format;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &data, &length) == nullptr) return Milliseconds(0);
-  const int bytes_per_sample = SDL_AUDIO_BITSIZE(spec.format) / 8;
-  const Uint8 silence = SDL_AUDIO_ISSIGNED(spec.format) ? 0 : 0x80;
+  if (SDL_LoadWAV(file.c_str(), &audio_format, &data, &length) == nullptr) return Milliseconds(0);
+  const int bytes_per_sample = SDL_AUDIO_BITSIZE(audio_format.format) / 8;
+  const Uint8 silence = SDL_AUDIO_ISSIGNED(audio_format.format) ? 0 : 0x80;
   Uint32 first = 0;
   while (first < length && data[first] == silence) ++first;
   SDL_FreeWAV(data);
-  const double frames = static_cast<double>(first / static_cast<Uint32>(bytes_per_sample * spec.channels));
-  return Milliseconds(1000.0 * frames / spec.freq);
+  const auto frame_bytes = static_cast<Uint32>(bytes_per_sample * audio_format.channels);
+  const double frames = static_cast<double>(first / frame_bytes);
+  return Milliseconds(1000.0 * frames / audio_format.freq);
 }
 
 double Percentile(std::vector<double> values, double fraction) {

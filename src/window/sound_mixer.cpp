@@ -61,11 +61,11 @@ size_t ConvertInPlace(WaveSamples& buffer, size_t length, const SDL_AudioSpec& f
 }
 
 SDL_AudioSpec Format(SDL_AudioFormat format, Uint8 channels, int rate) {
-  SDL_AudioSpec spec{};
-  spec.format = format;
-  spec.channels = channels;
-  spec.freq = rate;
-  return spec;
+  SDL_AudioSpec audio_format{};
+  audio_format.format = format;
+  audio_format.channels = channels;
+  audio_format.freq = rate;
+  return audio_format;
 }
 
 // Converts the whole file at once: SDL_AudioStream would drop the last few
@@ -75,10 +75,10 @@ SDL_AudioSpec Format(SDL_AudioFormat format, Uint8 channels, int rate) {
 // afterwards: the same samples in half the time, which a sound played on an
 // idle channel waits for.
 WaveSamples LoadConverted(const std::filesystem::path& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec audio_format;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &data, &length) == nullptr) {
+  if (SDL_LoadWAV(file.c_str(), &audio_format, &data, &length) == nullptr) {
     throw SoundError(SDL_GetError());
   }
   const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> loaded(data, &SDL_FreeWAV);
@@ -87,10 +87,12 @@ WaveSamples LoadConverted(const std::filesystem::path& file) {
   }
   WaveSamples samples((length + 1) / sizeof(int16_t));
   SDL_memcpy(samples.data(), data, length);
-  const SDL_AudioSpec resampled = Format(AUDIO_F32SYS, std::min<Uint8>(spec.channels, SoundMixer::kOutputChannels),
-                                         SoundMixer::kOutputRate);
+  const SDL_AudioSpec resampled =
+      Format(AUDIO_F32SYS, std::min<Uint8>(audio_format.channels, SoundMixer::kOutputChannels),
+             SoundMixer::kOutputRate);
   const SDL_AudioSpec output = Format(kOutputFormat, SoundMixer::kOutputChannels, SoundMixer::kOutputRate);
-  const size_t converted = ConvertInPlace(samples, ConvertInPlace(samples, length, spec, resampled), resampled, output);
+  const size_t resampled_length = ConvertInPlace(samples, length, audio_format, resampled);
+  const size_t converted = ConvertInPlace(samples, resampled_length, resampled, output);
   const std::size_t frames = converted / sizeof(int16_t) / SoundMixer::kOutputChannels;
   samples.resize(frames * SoundMixer::kOutputChannels);
   samples.shrink_to_fit();
