@@ -55,10 +55,6 @@ Converter& FromCp932() {
   return converter;
 }
 
-}  // namespace
-
-namespace {
-
 size_t Utf8Characters(std::string_view utf8) {
   size_t count = 0;
   for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
@@ -69,7 +65,7 @@ size_t Cp932Characters(std::string_view sjis) {
   size_t count = 0;
   for (size_t i = 0; i < sjis.size(); ++count) {
     const auto lead = static_cast<unsigned char>(sjis[i]);
-    i += (lead >= 0x81 && lead <= 0x9F) || (lead >= 0xE0 && lead <= 0xFC) ? 2 : 1;
+    i += IsCp932LeadByte(lead) ? 2 : 1;
   }
   return count;
 }

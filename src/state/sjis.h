@@ -10,6 +10,11 @@
 
 namespace pelun3 {
 
+// Whether a byte starts a two-byte character in code page 932.
+constexpr bool IsCp932LeadByte(unsigned char byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
 // The CP932 bytes of a UTF-8 literal of the game. Converted on first use and
 // kept, so the returned reference stays valid for the life of the process.
 // A literal that CP932 cannot encode is a programming error (std::logic_error).
