@@ -4,8 +4,10 @@
 // the list box and the map label.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <set>
+#include <string>
 
 #include "content/file_formats.h"
 #include "state/sjis.h"
@@ -46,6 +48,26 @@ void ExpectDistinct(const std::vector<std::string>& lines) {
   for (const std::string& name : Named(lines)) EXPECT_TRUE(seen.insert(name).second) << Cp932ToUtf8(name) << " twice";
 }
 
+// Half-width katakana (CP932 single bytes A6 to DF) and the full-width block
+// both spell katakana; a name that switches between them mid-word looks like
+// a typing slip, so each line keeps to one width.
+enum class KatakanaWidths { kNone, kHalf, kFull, kBoth };
+
+KatakanaWidths KatakanaIn(const std::string& utf8) {
+  bool half = false;
+  bool full = false;
+  for (size_t at = 0; at < utf8.size();) {
+    const auto lead = static_cast<uint8_t>(utf8[at]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t i = 1; i < length && at + i < utf8.size(); ++i) code = code << 6 | (static_cast<uint8_t>(utf8[at + i]) & 0x3F);
+    half = half || (code >= 0xFF65 && code <= 0xFF9F);
+    full = full || (code >= 0x30A1 && code <= 0x30FE);
+    at += length;
+  }
+  return half ? (full ? KatakanaWidths::kBoth : KatakanaWidths::kHalf) : (full ? KatakanaWidths::kFull : KatakanaWidths::kNone);
+}
+
 void ExpectFitsTheListBox(const std::vector<std::string>& lines) {
   for (const std::string& name : lines) EXPECT_LE(name.size(), kListWidthBytes) << Cp932ToUtf8(name);
 }
@@ -58,6 +80,29 @@ TEST(TablesTest, EveryTableHas256CrLfLinesOfCp932) {
     for (const std::string& line : lines) {
       EXPECT_EQ(line.find('\x1A'), std::string::npos) << "0x1A would end the file early";
       EXPECT_EQ(Utf8ToCp932(Cp932ToUtf8(line)), line) << "not valid CP932: " << Cp932ToUtf8(line);
+    }
+  }
+}
+
+TEST(TablesTest, KatakanaWidthsAreToldApartAndNoTableLineMixesThem) {
+  struct Row {
+    const char* text;
+    KatakanaWidths widths;
+  };
+  const Row rows[] = {
+      {"やくそう", KatakanaWidths::kNone},
+      {"ﾎﾟｶﾎﾟｶ湯たんぽ", KatakanaWidths::kHalf},
+      {"ペルンペルンの笛", KatakanaWidths::kFull},
+      {"ﾐﾙｸたっぷりパン", KatakanaWidths::kBoth},
+      {"ｽﾗｲﾑー", KatakanaWidths::kBoth},  // a full-width long mark after half-width letters
+  };
+  for (const Row& row : rows) EXPECT_EQ(KatakanaIn(row.text), row.widths) << row.text;
+
+  for (const char* file : {"item.dat", "shop.dat", "nakama.dat", "reaitem.dat", "name.dat"}) {
+    SCOPED_TRACE(file);
+    for (const std::string& line : Named(Table(file))) {
+      const std::string utf8 = Cp932ToUtf8(line);
+      EXPECT_NE(KatakanaIn(utf8), KatakanaWidths::kBoth) << utf8;
     }
   }
 }
