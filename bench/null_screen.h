@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "adventure/screen.h"
+#include "core/screen.h"
 
 namespace pelun3::bench {
 

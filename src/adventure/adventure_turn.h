@@ -2,7 +2,7 @@
 // hero's life.
 #pragma once
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

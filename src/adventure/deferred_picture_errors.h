@@ -8,7 +8,7 @@
 #include <exception>
 #include <string>
 
-#include "adventure/screen.h"
+#include "core/screen.h"
 
 namespace pelun3 {
 

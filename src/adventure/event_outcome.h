@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "adventure/deferred_picture_errors.h"
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

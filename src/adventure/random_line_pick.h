@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "state/game_state.h"
-#include "state/random_source.h"
+#include "core/random_source.h"
 
 namespace pelun3 {
 

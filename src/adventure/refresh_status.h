@@ -4,7 +4,7 @@
 // decided. It runs from Timer2 every 10 ms during a run and from the commands.
 #pragma once
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

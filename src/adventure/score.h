@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

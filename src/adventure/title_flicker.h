@@ -2,7 +2,7 @@
 // picture area out or shows the title picture in one of four placements.
 #pragma once
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

@@ -2,7 +2,7 @@
 // number, and the use of the chosen item.
 #pragma once
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

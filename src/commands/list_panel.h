@@ -2,7 +2,7 @@
 // at a line, the action button and the cancel button.
 #pragma once
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

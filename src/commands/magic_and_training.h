@@ -2,7 +2,7 @@
 // MP into HP, and the training that an adventure turn offers now and then.
 #pragma once
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

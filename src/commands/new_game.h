@@ -2,7 +2,7 @@
 // confirmation from the second start on.
 #pragma once
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

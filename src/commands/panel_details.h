@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "adventure/screen.h"
+#include "core/screen.h"
 #include "state/game_state.h"
 
 namespace pelun3 {

@@ -2,7 +2,7 @@
 // and the record reset behind the unseen BitBtn1.
 #pragma once
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

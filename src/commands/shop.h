@@ -2,7 +2,7 @@
 // table and priced by list position.
 #pragma once
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3 {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "adventure/game.h"
-#include "adventure/screen.h"
-#include "state/random_source.h"
+#include "core/game.h"
+#include "core/screen.h"
+#include "core/random_source.h"
 #include "window/form_design.h"
 #include "window/handler_runner.h"
 #include "window/sound_mixer.h"

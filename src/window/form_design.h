@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "adventure/screen.h"
+#include "core/controls.h"
 #include "state/game_paths.h"
 
 class QGroupBox;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "adventure/game.h"
+#include "core/game.h"
 #include "support/fake_screen.h"
 #include "support/scripted_random.h"
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "adventure/game.h"
+#include "core/game.h"
 #include "commands/list_panel.h"
 #include "commands/new_game.h"
 #include "support/fake_screen.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "adventure/game.h"
+#include "core/game.h"
 
 namespace pelun3::testing {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "adventure/game.h"
+#include "core/game.h"
 #include "run_invariants.h"
 #include "support/fake_screen.h"
 

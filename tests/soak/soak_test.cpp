@@ -6,10 +6,10 @@
 #include <functional>
 #include <iostream>
 
-#include "adventure/game.h"
+#include "core/game.h"
 #include "support/fake_screen.h"
 #include "soak_player.h"
-#include "state/random_source.h"
+#include "core/random_source.h"
 #include "state/record_files.h"
 #include "state/sjis.h"
 #include "support/temp_game_folder.h"

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "adventure/screen.h"
+#include "core/screen.h"
 
 namespace pelun3::testing {
 

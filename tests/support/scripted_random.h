@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "state/random_source.h"
+#include "core/random_source.h"
 
 namespace pelun3::testing {
 

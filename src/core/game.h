@@ -2,10 +2,10 @@
 // the window and random source it works through. Every rule takes a Game.
 #pragma once
 
-#include "adventure/screen.h"
+#include "core/screen.h"
 #include "state/game_paths.h"
 #include "state/game_state.h"
-#include "state/random_source.h"
+#include "core/random_source.h"
 #include "state/record_files.h"
 
 namespace pelun3 {

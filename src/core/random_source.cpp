@@ -1,4 +1,4 @@
-#include "state/random_source.h"
+#include "core/random_source.h"
 
 #include <chrono>
 
