@@ -1,13 +1,15 @@
 // Every sound the game plays lies in the game folder as a RIFF WAVE of 16-bit
-// mono PCM whose header tells the truth about its data, short, loud enough to
-// hear and never clipped, starting and ending near silence so it does not
-// click.
+// mono PCM whose header tells the truth about its data, short, as loud as
+// every other sound and never clipped, starting and ending near silence so it
+// does not click.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstdint>
 #include <filesystem>
+#include <vector>
 
 #include "content/file_formats.h"
 
@@ -46,7 +48,29 @@ TEST(SoundsTest, EverySoundIsMono16BitPcmWithATruthfulHeader) {
   }
 }
 
-TEST(SoundsTest, EverySoundIsShortAndPeaksAroundMinusSixDecibels) {
+// The RMS level over the sound's active part: its 10 ms windows whose own RMS
+// comes within 30 dB of the loudest window, so that the silence after a short
+// hit does not make it count as quiet.
+double ActiveLoudnessDbfs(const std::vector<int16_t>& samples, uint32_t sample_rate) {
+  const size_t window = sample_rate / 100;
+  std::vector<double> powers;
+  for (size_t at = 0; at + window <= samples.size(); at += window) {
+    double sum = 0;
+    for (size_t i = at; i < at + window; ++i) sum += std::pow(samples[i] / 32768.0, 2);
+    powers.push_back(sum / static_cast<double>(window));
+  }
+  const double loudest = powers.empty() ? 0 : *std::max_element(powers.begin(), powers.end());
+  double sum = 0;
+  int active = 0;
+  for (const double power : powers) {
+    if (power <= 0 || power < loudest / 1000) continue;
+    sum += power;
+    ++active;
+  }
+  return active == 0 ? -200 : 10 * std::log10(sum / active);
+}
+
+TEST(SoundsTest, EverySoundIsShortAndNoSampleReachesMinusOneDecibel) {
   for (const char* file : kSounds) {
     SCOPED_TRACE(file);
     const auto wave = ParseWave(ReadBytes(kData / file));
@@ -55,9 +79,23 @@ TEST(SoundsTest, EverySoundIsShortAndPeaksAroundMinusSixDecibels) {
     const double seconds = static_cast<double>(wave->samples.size()) / wave->sample_rate;
     EXPECT_GE(seconds, 0.1);
     EXPECT_LE(seconds, 2.0);
-    EXPECT_LT(PeakDbfs(wave->samples), -3.0);
-    EXPECT_GT(PeakDbfs(wave->samples), -9.0);
+    EXPECT_LT(PeakDbfs(wave->samples), -1.0);
   }
+}
+
+TEST(SoundsTest, EverySoundIsHeardAndAllAreWithinThreeDecibelsOfEachOther) {
+  double quietest = 0;
+  double loudest = -200;
+  for (const char* file : kSounds) {
+    SCOPED_TRACE(file);
+    const auto wave = ParseWave(ReadBytes(kData / file));
+    ASSERT_TRUE(wave);
+    const double loudness = ActiveLoudnessDbfs(wave->samples, wave->sample_rate);
+    EXPECT_GT(loudness, -30.0) << "too quiet to hear over the game";
+    quietest = std::min(quietest, loudness);
+    loudest = std::max(loudest, loudness);
+  }
+  EXPECT_LE(loudest - quietest, 3.0) << "quietest " << quietest << " dBFS, loudest " << loudest << " dBFS";
 }
 
 TEST(SoundsTest, EverySoundStartsAndEndsInSilence) {

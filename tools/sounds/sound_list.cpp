@@ -1,7 +1,11 @@
 // The recipes. Pitches are MIDI note numbers (60 is middle C); every sound is
-// brought to the same peak by Finish, so the volumes here only balance the
-// notes within one sound.
+// brought to the same loudness by Finish, so the volumes here only balance the
+// notes within one sound. The five fanfares each have a tune, a key and a
+// rhythm of their own, so a player knows what happened before reading it.
 #include "sounds/sound_list.h"
+
+#include <initializer_list>
+#include <utility>
 
 #include "sounds/synth.h"
 
@@ -19,18 +23,32 @@ std::vector<int16_t> Click() {
   return s.Finish();
 }
 
-// The start of a run: three pick-up notes and a rising fanfare.
+// The start of a run, in D major: a marching call with a dotted rhythm that
+// climbs to a held high D over a bass of tonic and dominant.
 std::vector<int16_t> StartFanfare() {
-  Sound s(1.95);
-  const Note lead{.length = 0.1, .wave = kSquare, .volume = 0.6, .release = 0.04};
-  s.AddMelody(lead, 0.15, {67, 67, 67});
-  s.AddChord({.start = 0.45, .length = 0.42, .wave = kSquare, .volume = 0.45, .release = 0.1}, {72, 76});
-  s.AddChord({.start = 1.0, .length = 0.12, .wave = kSquare, .volume = 0.45, .release = 0.04}, {74, 77});
-  s.AddChord({.start = 1.2, .length = 0.5, .wave = kSquare, .volume = 0.45, .release = 0.2, .vibrato_hz = 6, .vibrato_depth = 0.01},
-             {76, 79, 84});
-  const Note bass{.length = 0.4, .wave = kTriangle, .volume = 0.9, .release = 0.1};
-  s.AddMelody(bass, 0.55, {48, 52});
-  s.Add({.start = 1.2, .length = 0.5, .from_hz = Midi(43), .to_hz = Midi(43), .wave = kTriangle, .volume = 0.9, .release = 0.2});
+  Sound s(1.9);
+  const Note lead{.wave = kSquare, .volume = 0.5, .release = 0.04};
+  struct Step {
+    double start;
+    double length;
+    int midi;
+  };
+  for (const Step& step : {Step{0.0, 0.16, 69}, {0.2, 0.06, 69}, {0.28, 0.16, 74}, {0.48, 0.06, 74}, {0.56, 0.16, 78},
+                           {0.76, 0.06, 76}, {0.84, 0.3, 78}, {1.16, 0.5, 86}}) {
+    Note note = lead;
+    note.start = step.start;
+    note.length = step.length;
+    note.from_hz = note.to_hz = Midi(step.midi);
+    if (step.midi == 86) {
+      note.release = 0.2;
+      note.vibrato_hz = 6;
+      note.vibrato_depth = 0.01;
+    }
+    s.Add(note);
+  }
+  s.AddChord({.start = 1.16, .length = 0.5, .wave = kTriangle, .volume = 0.3, .release = 0.2}, {74, 78, 81});
+  s.AddMelody({.length = 0.22, .wave = kTriangle, .volume = 0.9, .release = 0.05}, 0.28, {50, 45, 50, 45});
+  s.Add({.start = 1.16, .length = 0.5, .from_hz = Midi(38), .to_hz = Midi(38), .wave = kTriangle, .volume = 0.9, .release = 0.2});
   return s.Finish();
 }
 
@@ -78,13 +96,15 @@ std::vector<int16_t> HealingChime() {
   return s.Finish();
 }
 
-// A level gained: a fast arpeggio up to a held, vibrating chord.
+// A level gained, in F major: a quick scale run straight up an octave, then a
+// bright trill on the top note and a ringing chord.
 std::vector<int16_t> LevelUpJingle() {
-  Sound s(1.35);
-  s.AddMelody({.length = 0.05, .wave = kSquare, .volume = 0.6, .release = 0.03}, 0.065, {72, 76, 79, 84, 88, 91});
-  s.AddChord({.start = 0.42, .length = 0.6, .wave = kSquare, .volume = 0.4, .release = 0.25, .vibrato_hz = 6, .vibrato_depth = 0.012},
-             {84, 88, 91, 96});
-  s.Add({.start = 0.42, .length = 0.6, .from_hz = Midi(48), .to_hz = Midi(48), .wave = kTriangle, .release = 0.25});
+  Sound s(1.3);
+  s.AddMelody({.length = 0.04, .wave = kSquare, .volume = 0.5, .release = 0.02}, 0.05, {77, 79, 81, 82, 84, 86, 88, 89});
+  s.AddMelody({.start = 0.4, .length = 0.03, .wave = kSquare, .volume = 0.45, .release = 0.02}, 0.045, {89, 93, 89, 93, 89, 93});
+  s.AddChord({.start = 0.68, .length = 0.35, .wave = kTriangle, .volume = 0.5, .release = 0.25, .vibrato_hz = 6, .vibrato_depth = 0.008},
+             {77, 81, 84, 89});
+  s.Add({.start = 0.68, .length = 0.35, .from_hz = Midi(41), .to_hz = Midi(41), .wave = kTriangle, .release = 0.25});
   return s.Finish();
 }
 
@@ -100,13 +120,24 @@ std::vector<int16_t> DeathTones() {
   return s.Finish();
 }
 
-// A boss: a low, beating drone under a dissonant stab.
+// A boss: a deep bell struck twice over a slow swell of a low minor chord, a
+// dark sound without the rasp of a held buzz.
 std::vector<int16_t> BossOminous() {
-  Sound s(1.4);
-  s.Add({.length = 1.0, .from_hz = 55, .to_hz = 52, .wave = kSaw, .volume = 0.6, .attack = 0.08, .release = 0.3});
-  s.Add({.length = 1.0, .from_hz = 58, .to_hz = 55, .wave = kSaw, .volume = 0.6, .attack = 0.08, .release = 0.3});
-  s.Add({.length = 1.0, .from_hz = 300, .to_hz = 150, .wave = kNoise, .volume = 0.25, .attack = 0.2, .release = 0.3});
-  s.AddChord({.length = 0.25, .wave = kSquare, .volume = 0.4, .attack = 0.005, .release = 0.2, .decay = 3}, {45, 51});
+  Sound s(1.5);
+  for (const double start : {0.0, 0.55}) {
+    const Note bell{.start = start, .length = 0.9, .wave = kSine, .attack = 0.004, .release = 0.1, .decay = 3.5};
+    // Bell partials lie at inharmonic ratios: that is what makes a toll.
+    s.AddChord(bell, {40});
+    Note partial = bell;
+    for (const auto& [ratio, volume] : {std::pair{2.76, 0.45}, {5.4, 0.25}, {8.9, 0.12}}) {
+      partial.from_hz = partial.to_hz = Midi(40) * ratio;
+      partial.volume = volume;
+      partial.decay = 3.5 * ratio / 2;
+      s.Add(partial);
+    }
+  }
+  s.AddChord({.length = 1.1, .wave = kTriangle, .volume = 0.35, .attack = 0.5, .release = 0.3, .vibrato_hz = 5, .vibrato_depth = 0.004},
+             {52, 55, 58});
   return s.Finish();
 }
 
@@ -140,12 +171,14 @@ std::vector<int16_t> ExtraStab() {
   return s.Finish();
 }
 
-// A discovery: ta-da-da-daa.
+// A discovery: a question and its answer, a rising fourth and a wide leap
+// that lands on a held sixth, with a shimmer above it.
 std::vector<int16_t> DiscoveryTaDa() {
-  Sound s(0.95);
-  s.AddMelody({.length = 0.06, .wave = kSquare, .volume = 0.6, .release = 0.03}, 0.09, {79, 81, 83});
-  s.Add({.start = 0.27, .length = 0.4, .from_hz = Midi(86), .to_hz = Midi(86), .wave = kSquare, .volume = 0.6, .release = 0.2, .vibrato_hz = 6, .vibrato_depth = 0.01});
-  s.Add({.start = 0.27, .length = 0.4, .from_hz = Midi(55), .to_hz = Midi(55), .wave = kTriangle, .release = 0.2});
+  Sound s(1.0);
+  s.AddMelody({.length = 0.07, .wave = kSquare, .volume = 0.5, .release = 0.03}, 0.1, {74, 79, 74, 79});
+  s.Add({.start = 0.4, .length = 0.35, .from_hz = Midi(88), .to_hz = Midi(88), .wave = kSquare, .volume = 0.5, .release = 0.2, .vibrato_hz = 7, .vibrato_depth = 0.01});
+  s.AddMelody({.start = 0.4, .length = 0.05, .wave = kSine, .volume = 0.25, .release = 0.06, .decay = 6}, 0.06, {95, 100, 103, 107});
+  s.Add({.start = 0.4, .length = 0.35, .from_hz = Midi(55), .to_hz = Midi(55), .wave = kTriangle, .release = 0.2});
   return s.Finish();
 }
 
@@ -161,21 +194,32 @@ std::vector<int16_t> NightfallLullaby() {
   return s.Finish();
 }
 
-// A new companion: a bouncy major tune ending on a chord.
+// A new companion, in G major with a swing: a skipping tune over a walking
+// bass that ends arm in arm on a sixth.
 std::vector<int16_t> FriendTune() {
-  Sound s(1.05);
-  s.AddMelody({.length = 0.08, .wave = kSquare, .volume = 0.6, .release = 0.03}, 0.12, {72, 76, 79, 76});
-  s.AddChord({.start = 0.48, .length = 0.3, .wave = kSquare, .volume = 0.4, .release = 0.2, .vibrato_hz = 6, .vibrato_depth = 0.01}, {84, 88});
-  s.AddMelody({.length = 0.08, .wave = kTriangle, .release = 0.03}, 0.24, {48, 55});
-  s.Add({.start = 0.48, .length = 0.3, .from_hz = Midi(48), .to_hz = Midi(48), .wave = kTriangle, .release = 0.2});
+  Sound s(1.2);
+  const Note lead{.wave = kSquare, .volume = 0.45, .release = 0.03};
+  double start = 0;
+  for (const auto& [midi, length] : {std::pair{67, 0.18}, {71, 0.09}, {74, 0.18}, {71, 0.09}, {76, 0.18}, {74, 0.09}, {79, 0.4}}) {
+    Note note = lead;
+    note.start = start;
+    note.length = length * 0.8;
+    note.from_hz = note.to_hz = Midi(midi);
+    s.Add(note);
+    start += length;
+  }
+  s.AddChord({.start = 0.81, .length = 0.3, .wave = kTriangle, .volume = 0.3, .release = 0.15}, {71, 76});
+  s.AddMelody({.length = 0.1, .wave = kTriangle, .release = 0.05}, 0.27, {43, 47, 50, 43});
   return s.Finish();
 }
 
-// An enemy: a noisy bash with a falling thud.
+// An enemy, the sound heard most: one crisp hit, a bright crack over a short
+// low knock, gone in a tenth of a second.
 std::vector<int16_t> EnemyHit() {
-  Sound s(0.3);
-  s.Add({.length = 0.06, .from_hz = 7000, .to_hz = 1500, .wave = kNoise, .attack = 0.001, .release = 0.08});
-  s.Add({.length = 0.12, .from_hz = 320, .to_hz = 70, .wave = kSquare, .volume = 0.7, .attack = 0.001, .release = 0.08});
+  Sound s(0.16);
+  s.Add({.length = 0.012, .from_hz = 9000, .to_hz = 5000, .wave = kNoise, .attack = 0.0005, .release = 0.03, .decay = 40});
+  s.Add({.length = 0.05, .from_hz = 180, .to_hz = 80, .wave = kSine, .volume = 0.9, .attack = 0.001, .release = 0.04, .decay = 25});
+  s.Add({.length = 0.02, .from_hz = 1200, .to_hz = 700, .wave = kTriangle, .volume = 0.35, .attack = 0.0005, .release = 0.02, .decay = 60});
   return s.Finish();
 }
 
@@ -188,33 +232,47 @@ std::vector<int16_t> TimeWarp() {
   return s.Finish();
 }
 
-// A trap: the snap of steel jaws and their ring.
+// A trap: the snap of steel jaws, a low thud and the ring of the metal, long
+// enough to be heard over the message being typed.
 std::vector<int16_t> TrapSnap() {
-  Sound s(0.4);
-  s.Add({.length = 0.02, .from_hz = 11000, .to_hz = 4000, .wave = kNoise, .attack = 0.0005, .release = 0.03});
-  s.Add({.length = 0.2, .from_hz = 2200, .to_hz = 2150, .wave = kSquare, .volume = 0.35, .attack = 0.001, .release = 0.1, .decay = 18});
-  s.Add({.length = 0.2, .from_hz = 1310, .to_hz = 1300, .wave = kSine, .volume = 0.5, .attack = 0.001, .release = 0.1, .decay = 10});
+  Sound s(0.6);
+  s.Add({.length = 0.03, .from_hz = 11000, .to_hz = 3000, .wave = kNoise, .attack = 0.0005, .release = 0.04});
+  s.Add({.length = 0.08, .from_hz = 140, .to_hz = 60, .wave = kSine, .volume = 0.8, .attack = 0.001, .release = 0.05, .decay = 12});
+  // Inharmonic partials of a struck steel bar.
+  for (const auto& [hz, volume] : {std::pair{1310.0, 0.5}, {2230.0, 0.35}, {3610.0, 0.2}}) {
+    s.Add({.start = 0.01, .length = 0.45, .from_hz = hz, .to_hz = hz * 0.99, .wave = kSine, .volume = volume, .attack = 0.001, .release = 0.1, .decay = 6});
+  }
   return s.Finish();
 }
 
-// The castle of ザルバロス: a brassy cadence to a bright chord.
+// The castle of ザルバロス, in B flat: a stately brass tune in long notes over
+// the cadence I, IV, V, I, ending on a full chord.
 std::vector<int16_t> CastleFanfare() {
-  Sound s(1.35);
-  const Note brass{.length = 0.2, .wave = kSaw, .volume = 0.3, .attack = 0.02, .release = 0.05};
-  Note chord = brass;
-  s.AddChord(chord, {60, 64, 67});
-  chord.start = 0.25;
-  s.AddChord(chord, {65, 69, 72});
-  chord.start = 0.5;
-  s.AddChord(chord, {67, 71, 74});
-  chord.start = 0.75;
-  chord.length = 0.4;
-  chord.release = 0.18;
-  chord.vibrato_hz = 5;
-  chord.vibrato_depth = 0.008;
-  s.AddChord(chord, {72, 76, 79, 84});
-  s.AddMelody({.length = 0.2, .wave = kTriangle, .attack = 0.01, .release = 0.05}, 0.25, {48, 53, 55});
-  s.Add({.start = 0.75, .length = 0.4, .from_hz = Midi(48), .to_hz = Midi(48), .wave = kTriangle, .release = 0.18});
+  Sound s(1.6);
+  const Note brass{.wave = kSaw, .volume = 0.35, .attack = 0.03, .release = 0.06, .vibrato_hz = 5, .vibrato_depth = 0.004};
+  double start = 0;
+  for (const auto& [midi, length] : {std::pair{70, 0.3}, {75, 0.15}, {74, 0.15}, {72, 0.3}, {77, 0.3}, {82, 0.5}}) {
+    Note note = brass;
+    note.start = start;
+    note.length = length * 0.9;
+    note.from_hz = note.to_hz = Midi(midi);
+    s.Add(note);
+    start += length;
+  }
+  Note pad{.wave = kTriangle, .volume = 0.3, .attack = 0.02, .release = 0.06};
+  struct Chord {
+    double start;
+    double length;
+    std::initializer_list<int> notes;
+  };
+  for (const Chord& chord : {Chord{0.0, 0.28, {58, 62, 65}}, {0.3, 0.28, {63, 67, 70}}, {0.6, 0.28, {65, 69, 72}}, {0.9, 0.28, {63, 65, 69}}, {1.2, 0.45, {58, 62, 65, 70}}}) {
+    pad.start = chord.start;
+    pad.length = chord.length;
+    pad.release = chord.length > 0.3 ? 0.2 : 0.06;
+    s.AddChord(pad, chord.notes);
+  }
+  s.AddMelody({.length = 0.26, .wave = kTriangle, .volume = 0.8, .release = 0.05}, 0.3, {46, 51, 53, 41});
+  s.Add({.start = 1.2, .length = 0.45, .from_hz = Midi(34), .to_hz = Midi(34), .wave = kTriangle, .volume = 0.8, .release = 0.2});
   return s.Finish();
 }
 

@@ -1,11 +1,15 @@
-// Notes are rendered by phase accumulation, so glides and vibrato stay smooth;
-// noise is a sample-and-hold of a fixed pseudo-random sequence whose hold rate
-// is its "pitch", which makes the same effect come out of every build.
+// Notes are rendered by phase accumulation, so glides and vibrato stay smooth.
+// Square, saw and triangle are summed from their harmonics up to the Nyquist
+// frequency of the moment, so a glide never folds a harmonic back down as an
+// alias; noise is a sample-and-hold of a fixed pseudo-random sequence whose
+// hold rate is its "pitch", which makes the same effect come out of every build.
 #include "sounds/synth.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+
+#include "sounds/loudness.h"
 
 namespace pelun3::sounds {
 
@@ -24,17 +28,53 @@ double Envelope(const Note& note, double t) {
   return level;
 }
 
-double Oscillator(Wave wave, double phase, uint32_t& noise_state, double& noise_value, double& last_phase) {
+// The Fourier series of the three pitched waves, each harmonic k weighted by
+// its coefficient and faded out over the last harmonic spacing below Nyquist,
+// so that harmonics enter and leave smoothly while the pitch moves. The sines
+// of k times the angle come from the Chebyshev recurrence.
+double BandLimited(Wave wave, double cycle, double hz) {
+  constexpr double kNyquist = kSampleRate / 2.0;
+  const double x = 2 * std::numbers::pi * cycle;
+  const double twice_cos = 2 * std::cos(x);
+  double previous = 0;
+  double current = std::sin(x);
+  double sum = 0;
+  for (int k = 1; k * hz < kNyquist; ++k) {
+    const double fade = std::min(1.0, (kNyquist - k * hz) / hz);
+    double weight = 0;
+    switch (wave) {
+      case Wave::kSquare:
+        weight = k % 2 == 1 ? 4 / (std::numbers::pi * k) : 0;
+        break;
+      case Wave::kSaw:
+        weight = (k % 2 == 1 ? 2 : -2) / (std::numbers::pi * k);
+        break;
+      case Wave::kTriangle:
+        weight = k % 2 == 0 ? 0 : (k % 4 == 1 ? 8 : -8) / (std::numbers::pi * std::numbers::pi * k * k);
+        break;
+      case Wave::kSine:
+      case Wave::kNoise:
+        weight = k == 1 ? 1 : 0;
+        break;
+    }
+    sum += weight * fade * current;
+    const double next = twice_cos * current - previous;
+    previous = current;
+    current = next;
+  }
+  return sum;
+}
+
+double Oscillator(Wave wave, double phase, double hz, uint32_t& noise_state, double& noise_value, double& last_phase) {
   const double cycle = phase - std::floor(phase);
   switch (wave) {
     case Wave::kSine:
       return std::sin(2 * std::numbers::pi * cycle);
     case Wave::kSquare:
-      return cycle < 0.5 ? 0.7 : -0.7;  // squares sound louder than their peak
+      return 0.7 * BandLimited(wave, cycle, hz);  // squares sound louder than their peak
     case Wave::kTriangle:
-      return cycle < 0.5 ? 4 * cycle - 1 : 3 - 4 * cycle;
     case Wave::kSaw:
-      return 2 * cycle - 1;
+      return BandLimited(wave, cycle, hz);
     case Wave::kNoise:
       if (std::floor(phase) != std::floor(last_phase)) {
         noise_state = noise_state * 1103515245u + 12345u;
@@ -64,7 +104,7 @@ void Sound::Add(const Note& note) {
     const double t = static_cast<double>(i) / kSampleRate;
     double hz = note.from_hz * std::pow(ratio, std::min(1.0, t / note.length));
     hz *= 1 + note.vibrato_depth * std::sin(2 * std::numbers::pi * note.vibrato_hz * t);
-    mix_[first + i] += note.volume * Envelope(note, t) * Oscillator(note.wave, phase, noise_state, noise_value, last_phase);
+    mix_[first + i] += note.volume * Envelope(note, t) * Oscillator(note.wave, phase, hz, noise_state, noise_value, last_phase);
     phase += hz / kSampleRate;
   }
 }
@@ -84,17 +124,16 @@ void Sound::AddMelody(Note note, double step, std::initializer_list<int> midi_no
   }
 }
 
-std::vector<int16_t> Sound::Finish(double peak) const {
-  double loudest = 0;
-  for (const double sample : mix_) loudest = std::max(loudest, std::abs(sample));
-  const double gain = loudest > 0 ? peak / loudest : 0;
+std::vector<int16_t> Sound::Finish() const {
+  std::vector<double> levelled = mix_;
+  Level(levelled, kSampleRate);
   const auto fade = static_cast<size_t>(kFadeSeconds * kSampleRate);
-  std::vector<int16_t> samples(mix_.size());
-  for (size_t i = 0; i < mix_.size(); ++i) {
+  std::vector<int16_t> samples(levelled.size());
+  for (size_t i = 0; i < levelled.size(); ++i) {
     double edge = 1;
     if (i < fade) edge = static_cast<double>(i) / fade;
-    if (mix_.size() - i <= fade) edge = std::min(edge, static_cast<double>(mix_.size() - 1 - i) / fade);
-    samples[i] = static_cast<int16_t>(std::lround(mix_[i] * gain * edge * 32767));
+    if (levelled.size() - i <= fade) edge = std::min(edge, static_cast<double>(levelled.size() - 1 - i) / fade);
+    samples[i] = static_cast<int16_t>(std::lround(levelled[i] * edge * 32767));
   }
   return samples;
 }

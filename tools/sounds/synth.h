@@ -1,5 +1,5 @@
 // A tiny synthesiser for the game's sound effects: notes of simple waves with
-// a pitch glide, an envelope and vibrato, mixed and brought to one level.
+// a pitch glide, an envelope and vibrato, mixed and brought to one loudness.
 #pragma once
 
 #include <cstdint>
@@ -39,10 +39,10 @@ class Sound {
   // The note at each pitch in turn, starting step seconds apart.
   void AddMelody(Note note, double step, std::initializer_list<int> midi_notes);
 
-  // The mix scaled so that its loudest sample stands at peak (a fraction of
-  // full scale; 0.5 is -6 dBFS), with short fades at both ends so that it
-  // neither starts nor stops with a click.
-  std::vector<int16_t> Finish(double peak = 0.5) const;
+  // The mix brought to the loudness every sound of the game shares (see
+  // loudness.h), its peaks held below the ceiling by a limiter, with short
+  // fades at both ends so that it neither starts nor stops with a click.
+  std::vector<int16_t> Finish() const;
 
  private:
   std::vector<double> mix_;
