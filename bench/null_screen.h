@@ -16,6 +16,9 @@ class NullScreen final : public Screen {
   void PlayWave(const std::string&) override {}
   void LoadPicture(const std::string&) override {}
   void SetPictureStretch(bool) override {}
+  void HoldWave(const std::string&) override {}
+  void PlacePanelsOverPicture() override {}
+  void LoadTitlePicture(const std::string&) override {}
   void BlackOutPicture() override {}
   void DrawTitle(int32_t) override {}
   void SetCaption(Control, const std::string&) override {}

@@ -12,6 +12,9 @@ class RandomSource {
  public:
   virtual ~RandomSource() = default;
   virtual int32_t Random(int32_t n) = 0;
+  // Start-up seeds the game's source once; a scripted source has nothing to
+  // seed.
+  virtual void SeedFromTimeOfDay() = 0;
 };
 
 // The source of a real game: seeded once at start-up from the time of day.
@@ -20,8 +23,10 @@ class SystemRandom final : public RandomSource {
   explicit SystemRandom(uint32_t seed = 0) : engine_(seed) {}
   void Seed(uint32_t seed) { engine_.seed(seed); }
   int32_t Random(int32_t n) override;
+  void SeedFromTimeOfDay() override { Seed(TimeOfDaySeed()); }
 
-  static uint32_t SeedFromTimeOfDay();
+  // The microseconds of the time of day, as a seed.
+  static uint32_t TimeOfDaySeed();
 
  private:
   std::mt19937 engine_;

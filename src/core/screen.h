@@ -23,6 +23,16 @@ class Screen {
   virtual void LoadPicture(const std::string& file) = 0;
   virtual void SetPictureStretch(bool stretch) = 0;
 
+  // Start-up's steps of the window. HoldWave loads a sound from the data
+  // folder and keeps it as the sound held last, without playing it; it never
+  // fails to the caller. PlacePanelsOverPicture moves the name entry and the
+  // list panel to the top left, over the picture area. LoadTitlePicture loads
+  // the title picture from the picture folder for the flicker and throws
+  // GameError when it cannot.
+  virtual void HoldWave(const std::string& file) = 0;
+  virtual void PlacePanelsOverPicture() = 0;
+  virtual void LoadTitlePicture(const std::string& file) = 0;
+
   // The title flicker's two frames on cg: black, or the title picture in
   // placement 0 to 3.
   virtual void BlackOutPicture() = 0;

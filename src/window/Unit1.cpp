@@ -1,5 +1,6 @@
-// TForm1's life: building, FormCreate, FormClose, FormDestroy, the binding of
-// the control events to the rules and the reporting of their errors.
+// TForm1's life: building, the window's steps of FormCreate, FormClose,
+// FormDestroy, the binding of the control events to the rules and the
+// reporting of their errors.
 #include "window/Unit1.h"
 
 #include <QCloseEvent>
@@ -17,7 +18,7 @@
 #include "commands/new_game.h"
 #include "commands/record_entry.h"
 #include "commands/shop.h"
-#include "state/record_files.h"
+#include "core/form_lifecycle.h"
 #include "window/fonts.h"
 #include "window/list_box.h"
 #include "window/message_boxes.h"
@@ -57,7 +58,7 @@ TForm1::TForm1(const std::filesystem::path& game_dir, SoundMixer& mixer)
   BindHandlers();
   timer3_->start();
   controls_.re->setFocus();
-  runner_.RunHandler([this] { FormCreate(); });
+  runner_.RunHandler([this] { ::pelun3::FormCreate(game_); });
 }
 
 // FormDestroy: the sound still held is freed; the mixer itself closes after
@@ -71,27 +72,27 @@ TForm1::~TForm1() {
   }
 }
 
-void TForm1::FormCreate() {
+void TForm1::HoldWave(const std::string& file) {
   try {
-    cur_wave_ = mixer_.OpenWave(game_.paths.Data("1.wav"));
+    cur_wave_ = mixer_.OpenWave(game_.paths.Data(file));
   } catch (const SoundError&) {
     // The game goes on in silence for this sound.
   }
-  random_.Seed(SystemRandom::SeedFromTimeOfDay());
-  LoadData(game_.paths, game_.state, game_.tables, game_.load);
-  // Both panels open over the picture area; a failed load above leaves them
-  // at their design places, out of sight.
+}
+
+void TForm1::PlacePanelsOverPicture() {
   controls_.entry_box->move(0, 0);
   controls_.listbox->move(0, 0);
-  const QImage title = LoadPictureFile(game_.paths.Picture("title.bmp"));
+}
+
+void TForm1::LoadTitlePicture(const std::string& file) {
+  const QImage title = LoadPictureFile(game_.paths.Picture(file));
   controls_.bak->SetPicture(title);
   title_frames_ = TitleFrames(TitleRegion(title), controls_.cg->size());
 }
 
-void TForm1::FormClose() { SaveAchievements(game_.paths, game_.state, game_.load); }
-
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (runner_.RunHandler([this] { FormClose(); })) {
+  if (runner_.RunHandler([this] { ::pelun3::FormClose(game_); })) {
     event->accept();
   } else {
     event->ignore();

@@ -42,6 +42,9 @@ class TForm1 final : public QWidget, public Screen {
   void PlayWave(const std::string& file) override;
   void LoadPicture(const std::string& file) override;
   void SetPictureStretch(bool stretch) override;
+  void HoldWave(const std::string& file) override;
+  void PlacePanelsOverPicture() override;
+  void LoadTitlePicture(const std::string& file) override;
   void BlackOutPicture() override;
   void DrawTitle(int32_t placement) override;
   void SetCaption(Control control, const std::string& text) override;
@@ -71,8 +74,6 @@ class TForm1 final : public QWidget, public Screen {
   void showEvent(QShowEvent* event) override;
 
  private:
-  void FormCreate();
-  void FormClose();
   void BindHandlers();
   QTimer* TimerOf(Timer timer) const;
 

@@ -47,7 +47,7 @@ void WriteDataFolder(const testing::TempGameFolder& folder) {
 void Soak(int64_t presses, bool lose_pictures) {
   testing::TempGameFolder folder;
   WriteDataFolder(folder);
-  const uint32_t game_seed = SystemRandom::SeedFromTimeOfDay();
+  const uint32_t game_seed = SystemRandom::TimeOfDaySeed();
   const uint32_t player_seed = game_seed ^ 0x9E3779B9u;
   SCOPED_TRACE("game seed " + std::to_string(game_seed));
   SystemRandom random(game_seed);

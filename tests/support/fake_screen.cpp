@@ -44,6 +44,14 @@ void FakeScreen::SetPictureStretch(bool stretch) {
   log.push_back(std::string("Stretch ") + (stretch ? "1" : "0"));
 }
 
+void FakeScreen::HoldWave(const std::string& file) { log.push_back("HoldWave " + file); }
+void FakeScreen::PlacePanelsOverPicture() { log.push_back("PlacePanels"); }
+
+void FakeScreen::LoadTitlePicture(const std::string& file) {
+  log.push_back("LoadTitlePicture " + file);
+  if (missing_pictures.count(file) != 0) throw CannotOpenFileError(file);
+}
+
 void FakeScreen::BlackOutPicture() { log.push_back("BlackOut"); }
 void FakeScreen::DrawTitle(int32_t placement) {
   log.push_back("DrawTitle " + std::to_string(placement));

@@ -31,6 +31,9 @@ class FakeScreen final : public Screen {
   void PlayWave(const std::string& file) override;
   void LoadPicture(const std::string& file) override;
   void SetPictureStretch(bool stretch) override;
+  void HoldWave(const std::string& file) override;
+  void PlacePanelsOverPicture() override;
+  void LoadTitlePicture(const std::string& file) override;
   void BlackOutPicture() override;
   void DrawTitle(int32_t placement) override;
   void SetCaption(Control control, const std::string& text) override;
@@ -55,7 +58,8 @@ class FakeScreen final : public Screen {
 
   // The presentation log: "PlayWave teki.wav", "LoadPicture teki.bmp",
   // "Colour 255,0,0", "ShowText <bytes>", "AskYesNo <bytes>",
-  // "ShowMessage <bytes>", "Stretch 1", "BlackOut", "DrawTitle 2".
+  // "ShowMessage <bytes>", "Stretch 1", "BlackOut", "DrawTitle 2",
+  // "HoldWave 1.wav", "PlacePanels", "LoadTitlePicture title.bmp".
   std::vector<std::string> log;
   // Only the typed texts, in order.
   std::vector<std::string> ShownTexts() const;

@@ -21,6 +21,10 @@ class ScriptedRandom final : public RandomSource {
   // Appends one expected draw: Random(n) returning value.
   void Expect(int32_t n, int32_t value) { draws_.emplace_back(n, value); }
   int32_t Random(int32_t n) override;
+  void SeedFromTimeOfDay() override { ++seeds; }
+
+  // How often the game seeded the source.
+  int seeds = 0;
 
   size_t Remaining() const { return draws_.size(); }
 

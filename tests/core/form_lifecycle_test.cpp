@@ -1,0 +1,71 @@
+// Start-up asks the window for its steps in their order and stops at the step
+// that fails; what it loads is the record files' business and tested there.
+#include "core/form_lifecycle.h"
+
+#include <gtest/gtest.h>
+
+#include "state/game_error.h"
+#include "state/sjis.h"
+#include "support/fake_screen.h"
+#include "support/scripted_random.h"
+#include "support/temp_game_folder.h"
+
+namespace pelun3::testing {
+namespace {
+
+class FormLifecycleRules : public ::testing::Test {
+ protected:
+  FormLifecycleRules() {
+    auto lines = [](int count, const std::string& line) {
+      std::string bytes;
+      for (int i = 0; i < count; ++i) bytes += line + "\r\n";
+      return bytes;
+    };
+    folder.Write(folder.Data("my.dat"), lines(275, "0"));
+    folder.Write(folder.Data("ex.dat"), lines(9, "0"));
+    for (const char* table : {"item.dat", "shop.dat", "nakama.dat", "reaitem.dat", "name.dat"}) {
+      folder.Write(folder.Data(table), lines(1, table));
+    }
+  }
+
+  // Runs start-up and returns the text of its error box, or "" without one.
+  std::string Create() {
+    try {
+      FormCreate(game);
+    } catch (const GameError& error) {
+      return error.Text();
+    }
+    return "";
+  }
+
+  TempGameFolder folder;
+  FakeScreen screen;
+  ScriptedRandom random;
+  Game game{screen, random, GamePaths(folder.Root())};
+};
+
+TEST_F(FormLifecycleRules, StartUpHoldsTheFirstSoundSeedsLoadsThenPlacesThePanelsAndTheTitle) {
+  EXPECT_EQ("", Create());
+  EXPECT_EQ(std::vector<std::string>({"HoldWave 1.wav", "PlacePanels", "LoadTitlePicture title.bmp"}),
+            screen.log);
+  EXPECT_EQ(1, random.seeds);
+  EXPECT_EQ("item.dat", game.tables.item_names[0]) << "the tables are loaded before the panels move";
+  EXPECT_TRUE(game.load.achievements_read);
+}
+
+TEST_F(FormLifecycleRules, AFailedLoadEndsStartUpBeforeThePanelsMove) {
+  std::filesystem::remove(folder.Data("shop.dat"));
+  EXPECT_EQ(Sjis("I/O ｴﾗｰ (2)"), Create());
+  EXPECT_EQ(std::vector<std::string>({"HoldWave 1.wav"}), screen.log)
+      << "the panels stay out of sight and the title stays empty";
+  EXPECT_EQ(1, random.seeds);
+}
+
+TEST_F(FormLifecycleRules, AMissingTitlePictureIsTheLastStepsError) {
+  screen.missing_pictures.insert("title.bmp");
+  EXPECT_EQ(Sjis("ﾌｧｲﾙ title.bmp は開けません."), Create());
+  EXPECT_EQ("PlacePanels", screen.log.at(1));
+}
+
+}  // namespace
+}  // namespace pelun3::testing
