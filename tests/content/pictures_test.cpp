@@ -1,9 +1,13 @@
 // Every picture the game loads lies in the game folder as a plain BMP that
 // any reader takes: 24 bits, uncompressed, bottom-up, of the size it is shown
-// at, and actually drawn. The button icons carry their transparent colour in
-// the bottom-left corner.
+// at, and actually drawn. The days and map labels, written in fuchsia over the
+// bottom right of every scene, stay readable on it. The button icons carry
+// their transparent colour in the bottom-left corner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <set>
 
@@ -71,6 +75,40 @@ std::set<std::array<uint8_t, 3>> Colours(const Bitmap& bitmap) {
 
 constexpr std::array<uint8_t, 3> kMagenta{255, 0, 255};
 
+// The relative luminance of a colour of the sRGB screen (WCAG 2).
+double Luminance(const std::array<uint8_t, 3>& colour) {
+  const auto linear = [](uint8_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(colour[0]) + 0.7152 * linear(colour[1]) + 0.0722 * linear(colour[2]);
+}
+
+double ContrastRatio(const std::array<uint8_t, 3>& a, const std::array<uint8_t, 3>& b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The labels time_l and stage_l are right-aligned fuchsia text in the bottom
+// 28 rows of the picture; their text reaches at most 150 pixels in from the
+// right edge.
+constexpr int kLabelAreaWidth = 150;
+constexpr int kLabelAreaHeight = 28;
+// The large-text threshold of WCAG.
+constexpr double kLabelContrast = 3.0;
+
+// The share of the label area's pixels that fuchsia text stands out on.
+double LabelAreaShareWithContrast(const Bitmap& bitmap) {
+  int readable = 0;
+  for (int y = bitmap.height - kLabelAreaHeight; y < bitmap.height; ++y) {
+    for (int x = bitmap.width - kLabelAreaWidth; x < bitmap.width; ++x) {
+      readable += ContrastRatio(bitmap.Pixel(x, y), kMagenta) >= kLabelContrast;
+    }
+  }
+  return static_cast<double>(readable) / (kLabelAreaWidth * kLabelAreaHeight);
+}
+
 TEST(PicturesTest, TitleAndScenesArePlainBitmapsOfTheirSize) {
   for (const PictureRow& row : kScenes) {
     SCOPED_TRACE(row.file);
@@ -80,9 +118,8 @@ TEST(PicturesTest, TitleAndScenesArePlainBitmapsOfTheirSize) {
   LoadPlainBitmap(kTitle);
 }
 
-TEST(PicturesTest, EveryPictureButTheDarkOneShowsADrawing) {
+TEST(PicturesTest, EveryPictureShowsADrawing) {
   for (const PictureRow& row : kScenes) {
-    if (std::string_view(row.file) == "black.bmp") continue;
     SCOPED_TRACE(row.file);
     if (const auto bitmap = LoadPlainBitmap(row)) {
       EXPECT_GE(Colours(*bitmap).size(), 5u);
@@ -90,17 +127,63 @@ TEST(PicturesTest, EveryPictureButTheDarkOneShowsADrawing) {
   }
 }
 
-TEST(PicturesTest, NothingHappeningIsMostlyBlack) {
+TEST(PicturesTest, ContrastIsMeasuredAgainstTheLabelColour) {
+  struct Row {
+    std::array<uint8_t, 3> colour;
+    double ratio;
+  };
+  const Row rows[] = {
+      {{0, 0, 0}, 6.70},        // black
+      {{255, 255, 255}, 3.14},  // white
+      {{255, 0, 255}, 1.00},    // the labels' own colour
+      {{64, 158, 72}, 1.08},    // meadow grass: the labels vanish
+  };
+  for (const Row& row : rows) EXPECT_NEAR(ContrastRatio(row.colour, kMagenta), row.ratio, 0.01);
+}
+
+TEST(PicturesTest, TheDaysAndMapLabelsStandOutOnEveryScene) {
+  for (const PictureRow& row : kScenes) {
+    SCOPED_TRACE(row.file);
+    if (const auto bitmap = LoadPlainBitmap(row)) {
+      const double share = LabelAreaShareWithContrast(*bitmap);
+      std::printf("%-11s label area readable on %5.1f %%\n", row.file, 100 * share);
+      EXPECT_GE(share, 0.90);
+    }
+  }
+}
+
+// The title flicker scales the title's 318 × 253 pixels into the picture
+// area with a nearest-pixel copy, each screen pixel taking the file pixel
+// under its centre. Placement 0 fills the 273 × 200 area exactly; through it
+// the title must come out on the scenes' own grid of 3 × 3 blocks, not in
+// blocks of uneven size.
+TEST(PicturesTest, TheTitleScaledIntoTheAreaShowsEvenThreeByThreePixels) {
+  const auto bitmap = LoadPlainBitmap(kTitle);
+  ASSERT_TRUE(bitmap);
+  constexpr int kAreaWidth = 273;
+  constexpr int kAreaHeight = 200;
+  const auto shown = [&](int x, int y) {
+    return bitmap->Pixel((2 * x + 1) * kTitle.width / (2 * kAreaWidth), (2 * y + 1) * kTitle.height / (2 * kAreaHeight));
+  };
+  int broken_blocks = 0;
+  for (int y = 0; y < kAreaHeight; ++y) {
+    for (int x = 0; x < kAreaWidth; ++x) broken_blocks += shown(x, y) != shown(x - x % 3, y - y % 3);
+  }
+  EXPECT_EQ(broken_blocks, 0);
+  EXPECT_GE(Colours(*bitmap).size(), 8u);
+}
+
+// A step where nothing happens shows a still night, not a blank: dark all
+// over, yet with something in it to look at.
+TEST(PicturesTest, NothingHappeningIsAQuietDarkScene) {
   const auto bitmap = LoadPlainBitmap({"black.bmp", 273, 200});
   ASSERT_TRUE(bitmap);
   int dark = 0;
   for (int y = 0; y < bitmap->height; ++y) {
-    for (int x = 0; x < bitmap->width; ++x) {
-      const auto [r, g, b] = bitmap->Pixel(x, y);
-      if (r < 40 && g < 40 && b < 40) ++dark;
-    }
+    for (int x = 0; x < bitmap->width; ++x) dark += Luminance(bitmap->Pixel(x, y)) < 0.06;
   }
-  EXPECT_GT(dark, bitmap->width * bitmap->height * 95 / 100);
+  EXPECT_GT(dark, bitmap->width * bitmap->height * 80 / 100);
+  EXPECT_GE(Colours(*bitmap).size(), 8u);
 }
 
 TEST(PicturesTest, AllPicturesShareOneSmallPalette) {

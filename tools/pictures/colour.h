@@ -30,6 +30,9 @@ inline constexpr Colour kPlum{110, 50, 122};
 inline constexpr Colour kForest{28, 94, 52};
 inline constexpr Colour kGrass{64, 158, 72};
 inline constexpr Colour kLeaf{144, 210, 92};
+// Grass in the shade of the foreground: dark enough for the labels drawn over
+// the bottom of a scene.
+inline constexpr Colour kMoss{22, 56, 38};
 // Earth and wood.
 inline constexpr Colour kSoil{88, 54, 32};
 inline constexpr Colour kWood{148, 98, 50};

@@ -1,7 +1,14 @@
 // The scenes are drawn three times enlarged: chunky enough to read as pixel
 // art, fine enough for a face. The logical canvas is rounded up and the
-// scaled picture cut to the exact size.
+// scaled picture cut to the exact size. The title is drawn on the scenes' own
+// grid: the flicker shrinks its 318 × 253 pixels into the 273 × 200 area (and
+// into three slightly larger placements that shake it), so the file holds the
+// grid stretched by the inverse of that shrinking. Shown in the placement
+// that fills the area, every logical pixel comes back as exactly 3 × 3, the
+// scenes' own pixel; the shaking placements show it at 3 give or take one.
 #include "pictures/picture_list.h"
+
+#include <algorithm>
 
 #include "pictures/scenes.h"
 
@@ -18,7 +25,7 @@ constexpr PictureFile Scene(std::string_view file, void (*draw)(Canvas&)) {
 }
 
 constexpr PictureFile kScenes[] = {
-    {"title.bmp", 318, 253, kScale, DrawTitle},
+    {"title.bmp", 318, 253, kScale, DrawTitle, kSceneWidth, kSceneHeight},
     Scene("start.bmp", DrawStart),
     Scene("store.bmp", DrawStore),
     Scene("tokkun.bmp", DrawTraining),
@@ -62,9 +69,20 @@ std::span<const PictureFile> ScenePictures() { return kScenes; }
 std::span<const PictureFile> IconPictures() { return kIcons; }
 
 Canvas Render(const PictureFile& picture) {
-  Canvas logical((picture.width + picture.scale - 1) / picture.scale, (picture.height + picture.scale - 1) / picture.scale);
+  const int shown_width = picture.shown_width > 0 ? picture.shown_width : picture.width;
+  const int shown_height = picture.shown_height > 0 ? picture.shown_height : picture.height;
+  Canvas logical((shown_width + picture.scale - 1) / picture.scale, (shown_height + picture.scale - 1) / picture.scale);
   picture.draw(logical);
-  return logical.Scaled(picture.scale, picture.width, picture.height);
+  // Each file pixel takes the logical pixel under its centre, as seen on screen.
+  Canvas file(picture.width, picture.height);
+  for (int y = 0; y < picture.height; ++y) {
+    const int row = std::min(logical.Height() - 1, static_cast<int>((y + 0.5) * shown_height / picture.height) / picture.scale);
+    for (int x = 0; x < picture.width; ++x) {
+      const int column = std::min(logical.Width() - 1, static_cast<int>((x + 0.5) * shown_width / picture.width) / picture.scale);
+      file.Plot(x, y, logical.At(column, row));
+    }
+  }
+  return file;
 }
 
 }  // namespace pelun3::pictures

@@ -1,6 +1,7 @@
 // Backdrops are built from a few palette colours: the dither does the blending.
 #include "pictures/scenery.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -14,6 +15,17 @@ int Scatter::Next(int n) {
 }
 
 void DaySky(Canvas& canvas, int horizon) { canvas.VerticalGradient(0, horizon, {kSkyDeep, kSky, kSkyPale}); }
+
+void BandedSky(Canvas& canvas, int horizon, std::initializer_list<Colour> bands) {
+  const int count = static_cast<int>(bands.size());
+  int index = 0;
+  for (const Colour band : bands) {
+    const int from = horizon * index / count;
+    canvas.Rect(0, from, canvas.Width(), horizon * (index + 1) / count - from + 1, band);
+    if (index > 0) canvas.Rect(0, from, canvas.Width(), 1, Paint(*(bands.begin() + index - 1), 8));
+    ++index;
+  }
+}
 
 void NightSky(Canvas& canvas, int horizon, uint32_t seed) {
   canvas.VerticalGradient(0, horizon, {kInk, kNight, kDusk});
@@ -59,6 +71,34 @@ void Meadow(Canvas& canvas, int y, uint32_t seed) {
     canvas.Plot(x, ty, kLeaf);
     canvas.Plot(x - 1, ty + 1, kLeaf);
     canvas.Plot(x + 1, ty + 1, kLeaf);
+  }
+}
+
+void Pasture(Canvas& canvas, int y, Colour light, Colour dark) {
+  // Stripes fan out from a point far behind the horizon, as mown rows do.
+  const double vanish_x = canvas.Width() / 2.0;
+  const double vanish_y = y - 24.0;
+  for (int row = y; row < canvas.Height(); ++row) {
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const auto stripe = static_cast<int>(std::floor((x + 0.5 - vanish_x) * 14 / (row + 0.5 - vanish_y)));
+      canvas.Plot(x, row, stripe % 2 == 0 ? light : dark);
+    }
+  }
+  canvas.Rect(0, y, canvas.Width(), 1, kLeaf);
+}
+
+void ShadeBank(Canvas& canvas, int top, Colour body, Colour blades, uint32_t seed) {
+  Scatter scatter(seed);
+  for (int x = 0; x < canvas.Width(); ++x) {
+    const double t = x / 7.0 + seed % 5;
+    const int rise = std::max(0, static_cast<int>(std::lround(1.5 + 1.5 * std::sin(t) + std::sin(2.7 * t + 1.0))));
+    canvas.Rect(x, top - rise, 1, canvas.Height() - top + rise, body);
+  }
+  for (int i = 0; i < canvas.Width() / 3; ++i) {
+    const int x = scatter.Next(canvas.Width());
+    const int y = top - 2 + scatter.Next(3);
+    canvas.Line(x, y, x + scatter.Next(3) - 1, y - 2 - scatter.Next(2), body);
+    canvas.Plot(x, y + 2 + scatter.Next(6), blades);
   }
 }
 
@@ -156,12 +196,6 @@ void Glow(Canvas& canvas, double cx, double cy, double r, Colour colour) {
   canvas.Disc(cx, cy, r, Paint(colour, 3));
   canvas.Disc(cx, cy, r * 0.7, Paint(colour, 5));
   canvas.Disc(cx, cy, r * 0.45, Paint(colour, 8));
-}
-
-void LabelShade(Canvas& canvas) {
-  const int h = canvas.Height();
-  canvas.Rect(0, h - 9, canvas.Width(), 9, Paint(kInk, 3));
-  canvas.Rect(0, h - 6, canvas.Width(), 6, Paint(kInk, 4));
 }
 
 }  // namespace pelun3::pictures

@@ -21,6 +21,9 @@ class Scatter {
 };
 
 void DaySky(Canvas& canvas, int horizon);
+// A sky of flat bands with one dithered row where two meet: the look of a
+// painted backdrop, for the scenes that should not share the smooth dither.
+void BandedSky(Canvas& canvas, int horizon, std::initializer_list<Colour> bands);
 void NightSky(Canvas& canvas, int horizon, uint32_t seed);
 void DuskSky(Canvas& canvas, int horizon);
 void Stars(Canvas& canvas, int count, int bottom, uint32_t seed);
@@ -29,6 +32,13 @@ void Stars(Canvas& canvas, int count, int bottom, uint32_t seed);
 void Hills(Canvas& canvas, int base_y, double height, double wavelength, double phase, Colour colour);
 // Grass from y to the bottom, with a lighter edge and a few tufts.
 void Meadow(Canvas& canvas, int y, uint32_t seed);
+// Grass mown in broad stripes that widen toward the viewer, without tufts.
+void Pasture(Canvas& canvas, int y, Colour light, Colour dark);
+// The near ground in shade along the bottom, its top rising and falling in
+// rounded clumps around top (never below it), with a few blades against the
+// light. The days and map labels are written over this strip, so it stays
+// dark under them and the scene still reads as going on below the frame.
+void ShadeBank(Canvas& canvas, int top, Colour body, Colour blades, uint32_t seed);
 // Bricks down to floor_y, then flagstones.
 void DungeonHall(Canvas& canvas, int floor_y, Colour brick, Colour mortar);
 void Torch(Canvas& canvas, int x, int y);
@@ -53,8 +63,9 @@ void Rays(Canvas& canvas, double cx, double cy, int count, Colour colour, int le
 // A soft glow: dithered rings thinning outward.
 void Glow(Canvas& canvas, double cx, double cy, double r, Colour colour);
 
-// Darkens the bottom rows a little: the days and map labels are written there
-// over the picture, in fuchsia, and read better on a darker edge.
-void LabelShade(Canvas& canvas);
+// The first row of the strip where the days and map labels are written, in
+// logical pixels, and the column from which their text may reach.
+inline constexpr int kLabelTop = 57;
+inline constexpr int kLabelLeft = 41;
 
 }  // namespace pelun3::pictures

@@ -1,6 +1,6 @@
 // The drawing of every picture of the game, one function each, on a logical
-// canvas that the picture list scales up. Scenes are 91 × 67 logical pixels
-// (273 × 200 at three times), the title 106 × 85 (318 × 253).
+// canvas that the picture list scales up. Scenes and the title are 91 × 67
+// logical pixels (273 × 200 at three times, as the game shows them).
 #pragma once
 
 #include "pictures/canvas.h"

@@ -36,7 +36,7 @@ void Flower(Canvas& c, int x, int y, Colour petal) {
 void DrawShrine(Canvas& c) {
   c.VerticalGradient(0, 44, {kForest, kDeepSea, kAqua});
   for (int x = -3; x < c.Width(); x += 11) c.Disc(x + 5, 8 + (x % 3) * 3, 10, Paint(kForest, 10));
-  Meadow(c, 46, 17);
+  Pasture(c, 46, kGrass, kForest);
   Glow(c, 45, 26, 26, kFoam);
   // A small stone shrine with a red roof, a sacred rope and a glowing orb.
   c.Rect(29, 50, 32, 6, kStone);
@@ -64,16 +64,17 @@ void DrawShrine(Canvas& c) {
     c.Polygon({{x - 3.0, 38}, {x + 2.5, 34}, {x + 8.0, 38}}, kStone);
   }
   Sparkles(c, {{22, 24, 1}, {68, 20, 2}, {56, 12, 1}}, kFoam);
-  LabelShade(c);
+  ShadeBank(c, 57, kMoss, kForest, 17);
 }
 
 void DrawGoddessSpring(Canvas& c) {
-  c.VerticalGradient(0, 40, {kSkyDeep, kSky, kFoam});
+  BandedSky(c, 38, {kSkyDeep, kSky, kSkyPale, kFoam});
   Rays(c, 45, -10, 10, kWhite, 4);
-  Hills(c, 40, 4, 40, 1.2, kForest);
-  Meadow(c, 42, 29);
-  Pool(c, 45, 55, 30, 7, kPebble, kAqua, kFoam);
-  Glow(c, 45, 30, 20, kWhite);
+  Hills(c, 38, 4, 40, 1.2, kForest);
+  c.Rect(0, 40, c.Width(), 27, kGrass);
+  c.Rect(0, 40, c.Width(), 1, kLeaf);
+  Pool(c, 45, 49, 30, 5.5, kPebble, kAqua, kFoam);
+  Glow(c, 45, 26, 20, kWhite);
   // The goddess rises from the water, arms open.
   Canvas goddess = BlankSprite(30, 40);
   goddess.Polygon({{10, 14}, {20, 14}, {27, 38}, {3, 38}}, kFoam);
@@ -91,51 +92,73 @@ void DrawGoddessSpring(Canvas& c) {
   goddess.Rect(13, 0, 5, 1, kGold);
   goddess.Plot(15, -1, kGold);
   Outline(goddess, kDeepSea);
-  Stamp(c, goddess, 30, 16);
-  c.Ellipse(45, 54, 13, 2.5, kFoam);
-  for (const int x : {8, 14, 76, 83}) Flower(c, x, 47 + x % 3, kPink);
-  Sparkles(c, {{26, 22, 2}, {64, 18, 2}, {70, 40, 1}, {20, 40, 1}}, kWhite);
-  LabelShade(c);
+  Stamp(c, goddess, 30, 10);
+  c.Ellipse(45, 48, 13, 2.5, kFoam);
+  for (const int x : {8, 14, 76, 83}) Flower(c, x, 43 + x % 3, kPink);
+  Sparkles(c, {{26, 18, 2}, {64, 14, 2}, {70, 36, 1}, {20, 36, 1}}, kWhite);
+  // Reeds in the shade at the near bank.
+  ShadeBank(c, 56, kMoss, kForest, 29);
+  for (const int x : {4, 12, 70, 80, 88}) c.Line(x, 56, x + 1, 49, kMoss);
 }
 
 void DrawDemonSpring(Canvas& c) {
-  // A cave: stalactites over a dark pool fed by a demon-head fountain.
-  c.VerticalGradient(0, c.Height(), {kInk, kViolet, kPlum});
+  // A cave spring whose violet water breathes out the demon lord himself: his
+  // horned face rises from the pool as mist, eyes burning, while the spring
+  // trickles in from a crack in the rock.
+  c.VerticalGradient(0, 44, {kInk, kViolet, kPlum});
   for (int x = 0; x < c.Width(); x += 9) {
     const double h = 6 + (x * 7) % 9;
     c.Polygon({{double(x), 0}, {x + 9.0, 0}, {x + 4.5, h}}, kSlate);
   }
+  // Rock walls close in at both sides.
+  c.Polygon({{0, 0}, {12, 0}, {16, 8}, {13, 14}, {18, 22}, {15, 32}, {19, 44}, {0, 44}}, kSlate);
+  c.Polygon({{91, 0}, {80, 0}, {76, 10}, {79, 18}, {74, 26}, {78, 36}, {73, 44}, {91, 44}}, kSlate);
+  c.Line(14, 2, 17, 20, kStone);
+  c.Line(77, 2, 75, 24, kStone);
   c.Rect(0, 44, c.Width(), 23, kSlate);
   c.Rect(0, 44, c.Width(), 1, kStone);
-  Pool(c, 45, 54, 32, 7, kStone, kViolet, kLilac);
-  // The fountain head: horns, glowing eyes, an open mouth pouring.
-  c.Rect(34, 30, 22, 16, kStone);
-  c.Ellipse(45, 24, 12, 11, kStone);
-  c.Ellipse(42, 20, 6, 5, Paint(kPebble, 6));
-  c.Polygon({{35, 18}, {29, 6}, {38, 14}}, kPebble);
-  c.Polygon({{55, 18}, {61, 6}, {52, 14}}, kPebble);
-  c.Polygon({{37, 20}, {43, 23}, {38, 25}}, kRed);
-  c.Polygon({{53, 20}, {47, 23}, {52, 25}}, kRed);
-  c.Ellipse(45, 30, 5, 3.5, kInk);
-  c.Polygon({{41, 29}, {43, 29}, {42, 31}}, kWhite);
-  c.Polygon({{47, 29}, {49, 29}, {48, 31}}, kWhite);
-  c.Rect(42, 31, 7, 18, kPurple);
-  c.Rect(43, 31, 2, 18, kLilac);
-  Glow(c, 45, 52, 12, kPurple);
-  // Bubbles of magic rising from the pool.
-  for (const auto& [x, y] : {Point{30, 48}, Point{58, 50}, Point{26, 40}, Point{64, 36}, Point{70, 46}}) {
-    c.Ring(x, y, 2, 1, kLilac);
+  // The trickle from the crack into the pool.
+  c.Rect(76, 26, 2, 1, kInk);
+  c.Rect(76, 27, 1, 20, kLilac);
+  c.Rect(77, 27, 1, 20, Paint(kPurple, 8));
+  Pool(c, 45, 50, 33, 5.5, kStone, kViolet, kLilac);
+  Glow(c, 45, 48, 14, kPurple);
+  // The face in the mist: a pale dithered head with horns, rising from the
+  // middle of the pool and thinning out toward its chin.
+  Canvas face = BlankSprite(40, 34);
+  face.Polygon({{7, 14}, {1, 0}, {11, 9}}, kLilac);
+  face.Polygon({{33, 14}, {39, 0}, {29, 9}}, kLilac);
+  face.Ellipse(20, 16, 14, 13, Paint(kLilac, 10));
+  face.Ellipse(20, 14, 11, 9, Paint(kLilac, 14));
+  face.Polygon({{9, 13}, {17, 16}, {16, 18}, {10, 17}}, kRed);
+  face.Polygon({{31, 13}, {23, 16}, {24, 18}, {30, 17}}, kRed);
+  face.Plot(15, 16, kCream);
+  face.Plot(25, 16, kCream);
+  face.Polygon({{13, 22}, {27, 22}, {24, 25}, {16, 25}}, kViolet);
+  face.Polygon({{15, 22}, {17, 22}, {16, 24}}, kWhite);
+  face.Polygon({{23, 22}, {25, 22}, {24, 24}}, kWhite);
+  for (int y = 26; y < face.Height(); ++y) {
+    for (int x = 0; x < face.Width(); ++x) {
+      if (!(face.At(x, y) == kSpriteKey) && (x + y) % 3 != 0) face.Plot(x, y, kSpriteKey);
+    }
   }
-  LabelShade(c);
+  Stamp(c, face, 25, 10);
+  // Wisps rising where the mist leaves the water.
+  for (const int x : {32, 40, 50, 58}) {
+    for (int y = 38; y < 47; y += 2) c.Plot(x + (y / 2) % 2, y, Paint(kLilac, 8));
+  }
+  // Bubbles of magic rising from the pool.
+  for (const auto& [x, y] : {Point{26, 44}, Point{62, 45}, Point{20, 36}, Point{68, 34}}) c.Ring(x, y, 2, 1, kLilac);
+  ShadeBank(c, 57, kInk, kViolet, 5);
 }
 
 void DrawFuwaFuwa(Canvas& c) {
-  c.VerticalGradient(0, 42, {kSky, kSkyPale, kPink});
+  BandedSky(c, 42, {kSky, kSkyPale, kPink});
   Cloud(c, 16, 12, 4, kWhite);
   Cloud(c, 78, 8, 3, kWhite);
   Hills(c, 42, 3, 50, 0.9, kLeaf);
-  Meadow(c, 44, 41);
-  for (const auto& [x, y] : {std::array{8, 50}, {20, 58}, {70, 52}, {82, 60}, {60, 62}}) Flower(c, x, y, kPink);
+  Pasture(c, 44, kLeaf, kGrass);
+  for (const auto& [x, y] : {std::array{8, 50}, {20, 54}, {70, 50}, {82, 53}, {60, 55}}) Flower(c, x, y, kPink);
   // Fuwa-Fuwa: a ball of fluff with a little waving hand.
   Canvas fuwa = BlankSprite(40, 34);
   for (int i = 0; i < 12; ++i) {
@@ -157,12 +180,12 @@ void DrawFuwaFuwa(Canvas& c) {
   fuwa.Disc(36, 5, 3, kWhite);
   fuwa.Rect(33, 8, 3, 5, kWhite);
   Outline(fuwa, kStone);
-  Stamp(c, fuwa, 24, 22);
-  c.Line(61, 24, 63, 22, kWhite);
-  c.Line(63, 29, 66, 29, kWhite);
+  Stamp(c, fuwa, 26, 20);
+  c.Line(63, 22, 65, 20, kWhite);
+  c.Line(65, 27, 68, 27, kWhite);
   // The five pebbles it hands out.
-  for (int i = 0; i < 5; ++i) c.Ellipse(28 + 8 * i, 60 - i % 2, 2, 1.4, kStone);
-  LabelShade(c);
+  for (int i = 0; i < 5; ++i) c.Ellipse(12 + 4 * i, 54 - i % 2, 2, 1.4, kStone);
+  ShadeBank(c, 57, kMoss, kGrass, 41);
 }
 
 void DrawEnEn(Canvas& c) {
@@ -190,7 +213,6 @@ void DrawEnEn(Canvas& c) {
   c.Rect(64, 12, 2, 5, kCream);
   c.Rect(64, 18, 2, 2, kCream);
   Sparkles(c, {{20, 20, 1}, {72, 34, 1}, {24, 44, 1}, {58, 8, 1}}, kGold);
-  LabelShade(c);
 }
 
 }  // namespace pelun3::pictures

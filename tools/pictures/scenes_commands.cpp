@@ -33,16 +33,16 @@ void SkylineCastle(Canvas& c, int x, int base, Colour stone) {
 // The big gold 3 of the title: two open rings stacked, bright on their upper
 // edges and bronze below the middle.
 Canvas GoldenThree() {
-  Canvas sprite = BlankSprite(26, 38);
+  Canvas sprite = BlankSprite(22, 32);
   const auto in_ring = [](double dx, double dy, double outer, double inner) {
     const double d = dx * dx + dy * dy;
     return d <= outer * outer && d >= inner * inner;
   };
   for (int y = 0; y < sprite.Height(); ++y) {
     for (int x = 0; x < sprite.Width(); ++x) {
-      const double dx = x + 0.5 - 12;
-      const bool upper = in_ring(dx, y + 0.5 - 10, 9, 4.5) && !(dx < 0 && y > 9);
-      const bool lower = in_ring(dx, y + 0.5 - 26, 10, 5) && !(dx < 0 && y < 26);
+      const double dx = x + 0.5 - 10;
+      const bool upper = in_ring(dx, y + 0.5 - 8.5, 7.5, 3.6) && !(dx < 0 && y > 8);
+      const bool lower = in_ring(dx, y + 0.5 - 22, 8.5, 4.2) && !(dx < 0 && y < 22);
       if (upper || lower) sprite.Plot(x, y, kGold);
     }
   }
@@ -52,7 +52,7 @@ Canvas GoldenThree() {
       if (!(sprite.At(x, y) == kGold)) continue;
       if (sprite.At(x, y - 1) == kInk) {
         sprite.Plot(x, y, kCream);
-      } else if (y > 26) {
+      } else if (y > 22) {
         sprite.Plot(x, y, kBronze);
       }
     }
@@ -63,23 +63,23 @@ Canvas GoldenThree() {
 }  // namespace
 
 void DrawTitle(Canvas& c) {
-  NightSky(c, 62, 7);
-  Crescent(c, 14, 32, 6, kCream);
-  Hills(c, 58, 7, 70, 0.4, kDusk);
-  SkylineCastle(c, 40, 57, kNight);
-  Hills(c, 70, 5, 55, 2.1, kNight);
+  NightSky(c, 52, 7);
+  Crescent(c, 11, 27, 5, kCream);
+  Hills(c, 48, 6, 60, 0.4, kDusk);
+  SkylineCastle(c, 35, 47, kNight);
+  Hills(c, 57, 4, 48, 2.1, kNight);
   // The hero's hill, lit by the moon on its crest.
-  c.Ellipse(26, 86, 40, 14, kForest);
-  c.Ellipse(26, 86, 39, 13, Paint(kGrass, 5));
-  c.Rect(0, 80, c.Width(), 5, kForest);
-  Stamp(c, HeroSprite(HeroPose::kSwordUp), 15, 43);
-  Sparkle(c, 30, 42, 3, kCream);
+  c.Ellipse(22, 70, 34, 11, kForest);
+  c.Ellipse(22, 70, 33, 10, Paint(kGrass, 5));
+  c.Rect(0, 64, c.Width(), 3, kForest);
+  Stamp(c, HeroSprite(HeroPose::kSwordUp), 12, 31);
+  Sparkle(c, 26, 30, 3, kCream);
 
-  CentredText(c, 5, "PELUN PELUN", kCream, 1);
-  CentredText(c, 15, "POLKA MORUKA", kPink, 1);
-  Glow(c, 81, 48, 18, kGold);
-  Stamp(c, GoldenThree(), 68, 28);
-  Sparkles(c, {{92, 32, 2}, {66, 62, 1}, {60, 36, 1}}, kWhite);
+  CentredText(c, 3, "PELUN PELUN", kCream, 1);
+  CentredText(c, 12, "POLKA MORUKA", kPink, 1);
+  Glow(c, 70, 40, 15, kGold);
+  Stamp(c, GoldenThree(), 59, 24);
+  Sparkles(c, {{84, 28, 2}, {56, 56, 1}, {52, 30, 1}}, kWhite);
 }
 
 void DrawStart(Canvas& c) {
@@ -93,12 +93,15 @@ void DrawStart(Canvas& c) {
   c.Polygon({{42, 42}, {48, 42}, {72, 67}, {18, 67}}, kSand);
   c.Polygon({{44, 42}, {46, 42}, {50, 67}, {40, 67}}, Paint(kCream, 6));
   // A signpost by the road.
-  c.Rect(67, 40, 2, 18, kSoil);
-  c.Polygon({{60, 41}, {76, 41}, {79, 44}, {76, 47}, {60, 47}}, kWood);
-  c.Rect(62, 43, 12, 1, kSoil);
-  Stamp(c, HeroSprite(HeroPose::kStand), 20, 33);
+  c.Rect(67, 38, 2, 17, kSoil);
+  c.Polygon({{60, 39}, {76, 39}, {79, 42}, {76, 45}, {60, 45}}, kWood);
+  c.Rect(62, 41, 12, 1, kSoil);
+  // The evening shadow of the hedge behind us falls across the near road.
+  ShadeBank(c, 56, kMoss, kForest, 11);
+  c.Polygon({{30.5, 56}, {56.5, 56}, {64.5, 67}, {22.5, 67}}, kSoil);
+  c.Polygon({{42, 56}, {45, 56}, {46, 67}, {40, 67}}, Paint(kWood, 4));
+  Stamp(c, HeroSprite(HeroPose::kStand), 20, 31);
   Birds(c, 58, 8, 3, kNight);
-  LabelShade(c);
 }
 
 void DrawStore(Canvas& c) {
@@ -140,7 +143,6 @@ void DrawStore(Canvas& c) {
   c.Rect(4, 4, 30, 11, kSoil);
   c.Rect(5, 5, 28, 9, kBronze);
   DrawText(c, 8, 6, "SHOP", kCream);
-  LabelShade(c);
 }
 
 void DrawTraining(Canvas& c) {
@@ -153,15 +155,21 @@ void DrawTraining(Canvas& c) {
   c.Rect(0, 30, c.Width(), 1, kSand);
   c.Rect(0, 42, c.Width(), 25, kSand);
   c.Rect(0, 42, c.Width(), 1, kWood);
-  c.Rect(0, 55, c.Width(), 12, Paint(kWood, 4));
+  // Raked lines in the sand of the yard.
+  for (int y = 45; y < 56; y += 3) c.Rect(0, y, c.Width(), 1, Paint(kWood, 6));
+  // The edge of the dojo's veranda, where we watch from, in its shade.
+  c.Rect(0, 56, c.Width(), 11, kSoil);
+  c.Rect(0, 56, c.Width(), 1, kWood);
+  for (int y = 59; y < c.Height(); y += 3) c.Rect(0, y, c.Width(), 1, kInk);
+  for (int x = 11; x < c.Width(); x += 23) c.Rect(x, 57, 1, 10, kInk);
   // A drum on its stand beats the time of the training.
-  c.Rect(74, 44, 2, 12, kSoil);
-  c.Rect(86, 44, 2, 12, kSoil);
-  c.Ellipse(81, 40, 8, 7, kRed);
-  c.Ellipse(81, 40, 8, 7, Paint(kBlood, 6));
-  c.Rect(73, 36, 17, 1, kGold);
-  c.Rect(73, 44, 17, 1, kGold);
-  c.Ellipse(81, 40, 2.5, 6.5, kCream);
+  c.Rect(74, 42, 2, 12, kSoil);
+  c.Rect(86, 42, 2, 12, kSoil);
+  c.Ellipse(81, 38, 8, 7, kRed);
+  c.Ellipse(81, 38, 8, 7, Paint(kBlood, 6));
+  c.Rect(73, 34, 17, 1, kGold);
+  c.Rect(73, 42, 17, 1, kGold);
+  c.Ellipse(81, 38, 2.5, 6.5, kCream);
   // The training post: a straw-wrapped body with rope bands and a cross-bar.
   Canvas dummy = BlankSprite(24, 40);
   dummy.Rect(11, 20, 3, 20, kWood);
@@ -178,16 +186,15 @@ void DrawTraining(Canvas& c) {
   dummy.Line(16, 5, 14, 7, kSoil);
   dummy.Rect(10, 10, 5, 1, kSoil);
   Outline(dummy);
-  Stamp(c, dummy, 44, 22);
+  Stamp(c, dummy, 44, 15);
   // The blow lands: a burst and speed lines.
-  Sparkle(c, 46, 34, 4, kWhite);
-  Sparkle(c, 46, 34, 2, kGold);
-  for (int i = 0; i < 3; ++i) c.Line(36, 25 + 4 * i, 41, 27 + 3 * i, kWhite);
-  Stamp(c, HeroSprite(HeroPose::kSwordUp), 16, 30);
+  Sparkle(c, 46, 27, 4, kWhite);
+  Sparkle(c, 46, 27, 2, kGold);
+  for (int i = 0; i < 3; ++i) c.Line(36, 18 + 4 * i, 41, 20 + 3 * i, kWhite);
+  Stamp(c, HeroSprite(HeroPose::kSwordUp), 16, 24);
   // Drops of sweat.
-  c.Plot(23, 41, kAqua);
-  c.Plot(22, 42, kFoam);
-  LabelShade(c);
+  c.Plot(23, 35, kAqua);
+  c.Plot(22, 36, kFoam);
 }
 
 }  // namespace pelun3::pictures

@@ -26,31 +26,33 @@ void DrawEnemy(Canvas& c) {
   Tree(c, 10, 40, 6);
   Tree(c, 80, 39, 5);
   Meadow(c, 38, 3);
-  c.Ellipse(45, 58, 16, 3, Paint(kForest, 10));
-  Stamp(c, BlobSprite({kViolet, kPurple, kLilac}), 30, 35);
+  c.Ellipse(45, 53, 16, 3, Paint(kForest, 10));
+  Stamp(c, BlobSprite({kViolet, kPurple, kLilac}), 30, 30);
   // Little puffs of dust where it landed.
-  c.Disc(27, 57, 2, kPebble);
-  c.Disc(63, 57, 2.5, kPebble);
-  c.Line(20, 30, 24, 33, kWhite);
-  c.Line(70, 30, 66, 33, kWhite);
-  LabelShade(c);
+  c.Disc(27, 52, 2, kPebble);
+  c.Disc(63, 52, 2.5, kPebble);
+  c.Line(20, 26, 24, 29, kWhite);
+  c.Line(70, 26, 66, 29, kWhite);
+  ShadeBank(c, 57, kMoss, kForest, 3);
 }
 
 void DrawRareEnemy(Canvas& c) {
-  c.VerticalGradient(0, 36, {kSkyDeep, kSky, kCream});
+  // A desert at noon: a pale, banded sky and dunes in long shadows.
+  BandedSky(c, 36, {kSkyDeep, kSky, kSkyPale, kCream});
+  Sun(c, 76, 8, 4);
   Hills(c, 36, 3, 30, 1.4, kSand);
   c.Rect(0, 38, c.Width(), 29, kSand);
-  c.Rect(0, 50, c.Width(), 17, Paint(kWood, 5));
+  Hills(c, 50, 3, 44, 0.5, kWood);
   // A shining golden blob running off to the right, speed lines behind it.
-  for (int i = 0; i < 6; ++i) c.Rect(4 + 3 * (i % 2), 38 + 3 * i, 24 - 4 * (i % 3), 1, kWhite);
+  for (int i = 0; i < 5; ++i) c.Rect(4 + 3 * (i % 2), 34 + 3 * i, 24 - 4 * (i % 3), 1, kWhite);
   const Canvas blob = BlobSprite({kBronze, kGold, kCream});
-  Stamp(c, blob, 36, 33);
-  Sparkle(c, 40, 30, 3, kWhite);
-  Sparkle(c, 70, 36, 2, kCream);
-  Sparkle(c, 62, 56, 1, kWhite);
-  c.Disc(34, 56, 2, kSand);
-  c.Disc(30, 54, 1.5, kCream);
-  LabelShade(c);
+  Stamp(c, blob, 36, 29);
+  Sparkle(c, 40, 26, 3, kWhite);
+  Sparkle(c, 70, 32, 2, kCream);
+  c.Disc(34, 52, 2, kSand);
+  c.Disc(30, 50, 1.5, kCream);
+  // The shadow side of the near dune.
+  ShadeBank(c, 56, kSoil, kBronze, 9);
 }
 
 void DrawWitch(Canvas& c) {
@@ -86,7 +88,6 @@ void DrawWitch(Canvas& c) {
   c.Polygon({{70, 10}, {74, 12}, {76, 10}, {78, 12}, {82, 10}, {78, 15}, {74, 15}}, kInk);
   Sparkle(c, 58, 22, 2, kCream);
   Sparkle(c, 64, 30, 1, kLilac);
-  LabelShade(c);
 }
 
 void DrawBoss(Canvas& c) {
@@ -100,36 +101,40 @@ void DrawBoss(Canvas& c) {
   }
   Torch(c, 19, 22);
   Torch(c, 70, 22);
-  // A red dragon with spread wings.
-  c.Polygon({{44, 28}, {16, 8}, {22, 20}, {14, 22}, {24, 30}, {20, 36}, {40, 40}}, kBlood);
-  c.Polygon({{46, 28}, {74, 8}, {68, 20}, {76, 22}, {66, 30}, {70, 36}, {50, 40}}, kBlood);
-  c.Line(44, 28, 18, 10, kRed);
-  c.Line(46, 28, 72, 10, kRed);
-  c.Ellipse(45, 48, 15, 12, kRed);
-  c.Ellipse(45, 51, 8, 9, kSand);
-  for (int i = 0; i < 4; ++i) c.Rect(39, 45 + 4 * i, 13, 1, kWood);
-  c.Polygon({{38, 40}, {52, 40}, {50, 24}, {40, 24}}, kRed);
-  c.Ellipse(45, 21, 10, 7, kRed);
-  c.Polygon({{37, 16}, {33, 6}, {40, 15}}, kCream);
-  c.Polygon({{53, 16}, {57, 6}, {50, 15}}, kCream);
-  c.Ellipse(45, 26, 6, 3.5, kRose);
-  c.Rect(41, 25, 1, 1, kInk);
-  c.Rect(48, 25, 1, 1, kInk);
-  c.Polygon({{37, 18}, {42, 20}, {41, 22}}, kGold);
-  c.Polygon({{53, 18}, {48, 20}, {49, 22}}, kGold);
-  c.Polygon({{40, 29}, {50, 29}, {48, 32}, {42, 32}}, kInk);
-  c.Polygon({{41, 29}, {43, 29}, {42, 31}}, kWhite);
-  c.Polygon({{47, 29}, {49, 29}, {48, 31}}, kWhite);
-  c.Disc(32, 58, 4, kRed);
-  c.Disc(58, 58, 4, kRed);
+  // A red dragon with spread wings, drawn on its own canvas so that it can
+  // stand a little back from the front of the floor.
+  Canvas dragon = BlankSprite(c.Width(), c.Height());
+  dragon.Polygon({{44, 28}, {16, 8}, {22, 20}, {14, 22}, {24, 30}, {20, 36}, {40, 40}}, kBlood);
+  dragon.Polygon({{46, 28}, {74, 8}, {68, 20}, {76, 22}, {66, 30}, {70, 36}, {50, 40}}, kBlood);
+  dragon.Line(44, 28, 18, 10, kRed);
+  dragon.Line(46, 28, 72, 10, kRed);
+  dragon.Ellipse(45, 48, 15, 12, kRed);
+  dragon.Ellipse(45, 51, 8, 9, kSand);
+  for (int i = 0; i < 4; ++i) dragon.Rect(39, 45 + 4 * i, 13, 1, kWood);
+  dragon.Polygon({{38, 40}, {52, 40}, {50, 24}, {40, 24}}, kRed);
+  dragon.Ellipse(45, 21, 10, 7, kRed);
+  dragon.Polygon({{37, 16}, {33, 6}, {40, 15}}, kCream);
+  dragon.Polygon({{53, 16}, {57, 6}, {50, 15}}, kCream);
+  dragon.Ellipse(45, 26, 6, 3.5, kRose);
+  dragon.Rect(41, 25, 1, 1, kInk);
+  dragon.Rect(48, 25, 1, 1, kInk);
+  dragon.Polygon({{37, 18}, {42, 20}, {41, 22}}, kGold);
+  dragon.Polygon({{53, 18}, {48, 20}, {49, 22}}, kGold);
+  dragon.Polygon({{40, 29}, {50, 29}, {48, 32}, {42, 32}}, kInk);
+  dragon.Polygon({{41, 29}, {43, 29}, {42, 31}}, kWhite);
+  dragon.Polygon({{47, 29}, {49, 29}, {48, 31}}, kWhite);
+  dragon.Disc(32, 58, 4, kRed);
+  dragon.Disc(58, 58, 4, kRed);
   for (int i = 0; i < 3; ++i) {
-    c.Plot(29 + 2 * i, 61, kCream);
-    c.Plot(56 + 2 * i, 61, kCream);
+    dragon.Plot(29 + 2 * i, 61, kCream);
+    dragon.Plot(56 + 2 * i, 61, kCream);
   }
   // Smoke from its nostrils.
-  c.Disc(38, 13, 1.5, Paint(kPebble, 8));
-  c.Disc(52, 12, 1.5, Paint(kPebble, 8));
-  LabelShade(c);
+  dragon.Disc(38, 13, 1.5, Paint(kPebble, 8));
+  dragon.Disc(52, 12, 1.5, Paint(kPebble, 8));
+  c.Ellipse(45, 57, 26, 4, Paint(kInk, 10));
+  Stamp(c, dragon, 0, -5);
+
 }
 
 void DrawExtraEnemy(Canvas& c) {
@@ -166,7 +171,6 @@ void DrawExtraEnemy(Canvas& c) {
   Outline(knight);
   Stamp(c, knight, 23, 4);
   Sparkles(c, {{12, 20, 1}, {80, 16, 1}, {72, 40, 1}, {16, 44, 1}}, kLilac);
-  LabelShade(c);
 }
 
 void DrawNightfall(Canvas& c) {
@@ -188,7 +192,6 @@ void DrawNightfall(Canvas& c) {
   c.Line(34, 55, 42, 53, kWood);
   // Birds flying home.
   Birds(c, 44, 16, 3, kInk);
-  LabelShade(c);
 }
 
 }  // namespace pelun3::pictures

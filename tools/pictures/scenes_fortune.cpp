@@ -12,7 +12,8 @@ using namespace palette;
 
 namespace {
 
-// Tongues of fire along the bottom edge.
+// Tongues of fire rising from a line, in four layers from the dark red back
+// to the gold front.
 void Flames(Canvas& c, int base, uint32_t seed) {
   Scatter scatter(seed);
   const Colour layers[] = {kBlood, kRed, kEmber, kGold};
@@ -24,7 +25,6 @@ void Flames(Canvas& c, int base, uint32_t seed) {
     }
     base += 2;
   }
-  c.Rect(0, base - 2, c.Width(), c.Height(), kGold);
 }
 
 }  // namespace
@@ -35,11 +35,15 @@ void DrawLevelUp(Canvas& c) {
   Rays(c, 45, 40, 14, kLilac, 3);
   Glow(c, 45, 40, 22, kCream);
   c.Disc(45, 40, 9, Paint(kCream, 10));
-  Stamp(c, HeroSprite(HeroPose::kCheer), 34, 26);
+  // The burst rises from a dark plain where the hero stands in its light.
+  c.Rect(0, 55, c.Width(), 12, kNight);
+  c.Rect(0, 55, c.Width(), 1, kDusk);
+  c.Ellipse(45, 56, 22, 2.5, kDusk);
+  Hills(c, 58, 1.5, 30, 0.5, kInk);
+  Stamp(c, HeroSprite(HeroPose::kCheer), 34, 25);
   const Canvas banner = OutlinedText("LV UP!", kGold, 2);
   Stamp(c, banner, (c.Width() - banner.Width()) / 2, 4);
-  Sparkles(c, {{12, 30, 2}, {78, 26, 2}, {20, 52, 2}, {70, 50, 2}, {8, 12, 2}, {84, 10, 2}}, kCream);
-  LabelShade(c);
+  Sparkles(c, {{12, 30, 2}, {78, 26, 2}, {20, 48, 2}, {70, 47, 2}, {8, 12, 2}, {84, 10, 2}}, kCream);
 }
 
 void DrawDeath(Canvas& c) {
@@ -73,40 +77,58 @@ void DrawDeath(Canvas& c) {
   c.Disc(28, 38, 1.5, kFoam);
   Glow(c, 76, 34, 3, kAqua);
   c.Disc(76, 34, 1, kFoam);
-  LabelShade(c);
 }
 
 void DrawAngel(Canvas& c) {
-  c.VerticalGradient(0, c.Height(), {kSkyPale, kSky, kSkyDeep});
-  Rays(c, 45, -6, 12, kCream, 6);
-  Cloud(c, 14, 58, 7, kWhite);
-  Cloud(c, 76, 60, 8, kWhite);
-  Cloud(c, 45, 63, 7, kWhite);
-  Glow(c, 45, 28, 24, kCream);
-  // Wings, robe, golden hair and a halo.
-  Canvas angel = BlankSprite(50, 46);
+  // Night over the place where the hero fell; an angel comes down in a
+  // column of light to lift them up again.
+  NightSky(c, 54, 41);
+  Hills(c, 54, 3, 46, 1.1, kNight);
+  c.Rect(0, 55, c.Width(), 12, kInk);
+  c.Polygon({{36, 0}, {54, 0}, {72, 56}, {18, 56}}, Paint(kCream, 2));
+  c.Polygon({{40, 0}, {50, 0}, {62, 56}, {28, 56}}, Paint(kCream, 3));
+  c.Ellipse(40, 56, 24, 3, kDusk);
+  Glow(c, 45, 24, 22, kCream);
+  Canvas angel = BlankSprite(56, 46);
+  // Wings: a shaded base with rows of white feathers laid over it, the long
+  // flight feathers pointing down and out.
   for (int side = -1; side <= 1; side += 2) {
-    const double wx = 25 + side * 12;
-    angel.Ellipse(wx, 18, 10, 6, kWhite);
-    angel.Ellipse(wx + side * 4, 24, 8, 4, kWhite);
-    for (int i = 0; i < 3; ++i) angel.Line(int(wx) + side * (2 + 3 * i), 20, int(wx) + side * (4 + 3 * i), 26, kPebble);
+    const double root = 28 + side * 4;
+    angel.Polygon({{root, 16}, {28 + side * 16.0, 4}, {28 + side * 26.0, 2}, {28 + side * 24.0, 14}, {28 + side * 20.0, 28}, {root, 26}}, kPebble);
+    for (int i = 0; i < 5; ++i) {
+      const double x = 28 + side * (8.0 + 3.6 * i);
+      angel.Ellipse(x, 20 + 0.6 * i, 1.6, 6.5 - 0.4 * i, kWhite);
+    }
+    for (int i = 0; i < 4; ++i) angel.Ellipse(28 + side * (9.0 + 4.2 * i), 11 - 1.5 * i, 3.2, 2.6, kWhite);
+    angel.Line(static_cast<int>(root), 16, 28 + side * 26, 2, kWhite);
   }
-  angel.Polygon({{20, 16}, {30, 16}, {36, 44}, {14, 44}}, kWhite);
-  angel.Polygon({{24, 18}, {26, 18}, {28, 44}, {22, 44}}, Paint(kSkyPale, 8));
-  angel.Rect(20, 24, 10, 1, kGold);
-  angel.Disc(25, 11, 5, kSkin);
-  angel.Polygon({{19, 12}, {20, 5}, {25, 4}, {30, 5}, {31, 12}, {32, 19}, {29, 13}, {21, 13}, {18, 19}}, kGold);
-  angel.Plot(23, 12, kInk);
-  angel.Plot(27, 12, kInk);
-  angel.Plot(25, 14, kPink);
-  angel.Rect(22, 20, 6, 3, kSkin);
-  Outline(angel, kSkyDeep);
-  angel.Ring(25, 2, 5, 3.6, kGold);
-  Stamp(c, angel, 20, 4);
-  Sparkle(c, 14, 20, 2, kWhite);
-  Sparkle(c, 76, 14, 2, kWhite);
-  Sparkle(c, 68, 40, 1, kWhite);
-  LabelShade(c);
+  // A long robe with a gold sash, and hands folded in prayer.
+  angel.Polygon({{23, 17}, {33, 17}, {39, 45}, {17, 45}}, kWhite);
+  angel.Polygon({{27, 19}, {29, 19}, {31, 45}, {25, 45}}, Paint(kSkyPale, 8));
+  angel.Rect(23, 25, 10, 1, kGold);
+  angel.Rect(26, 20, 4, 3, kSkin);
+  // Golden hair behind the head and falling past the shoulders, the face
+  // clear in front of it with only a short fringe.
+  angel.Ellipse(28, 10, 7, 6.5, kGold);
+  angel.Rect(21, 10, 3, 9, kGold);
+  angel.Rect(32, 10, 3, 9, kGold);
+  angel.Disc(28, 11, 5, kSkin);
+  angel.Polygon({{23, 9}, {24, 5}, {28, 4}, {32, 5}, {33, 9}, {30, 7}, {26, 7}}, kGold);
+  angel.Rect(25, 10, 1, 2, kInk);
+  angel.Rect(30, 10, 1, 2, kInk);
+  angel.Plot(24, 13, kPink);
+  angel.Plot(31, 13, kPink);
+  angel.Plot(27, 14, kRose);
+  angel.Plot(28, 14, kRose);
+  Outline(angel, kDusk);
+  // The halo, a flat ring floating over the head.
+  angel.Ellipse(28, 2, 6, 1.8, kGold);
+  angel.Ellipse(28, 2, 4, 0.8, kSpriteKey);
+  Stamp(c, angel, 17, 4);
+  // The hero lies at the foot of the light.
+  Stamp(c, HeroSprite(HeroPose::kFallen), 12, 30);
+  Sparkles(c, {{12, 18, 2}, {78, 14, 2}, {70, 40, 1}, {22, 44, 1}}, kCream);
+  ShadeBank(c, 57, kInk, kNight, 43);
 }
 
 void DrawLastBoss(Canvas& c) {
@@ -122,6 +144,7 @@ void DrawLastBoss(Canvas& c) {
   c.Polygon({{62, 20}, {78, 6}, {74, 1}, {68, 12}, {57, 16}}, kPebble);
   c.Polygon({{13, 4}, {16, 1}, {18, 6}}, kWhite);
   c.Polygon({{77, 4}, {74, 1}, {72, 6}}, kWhite);
+  Flames(c, 50, 5);
   c.Polygon({{4, 67}, {10, 44}, {28, 38}, {62, 38}, {80, 44}, {86, 67}}, kViolet);
   c.Polygon({{10, 44}, {4, 36}, {18, 40}}, kStone);
   c.Polygon({{80, 44}, {86, 36}, {72, 40}}, kStone);
@@ -139,10 +162,11 @@ void DrawLastBoss(Canvas& c) {
     c.Polygon({{x, 34}, {x + 3, 34}, {x + 1.5, 38}}, kWhite);
   }
   c.Rect(28, 12, 34, 2, Paint(kViolet, 8));
-  Flames(c, 60, 5);
-  // The hero, tiny before it.
-  Stamp(c, HeroSprite(HeroPose::kSwordUp), 2, 36);
-  LabelShade(c);
+  // The hero, tiny before it, on a ledge of black rock above the fire.
+  c.Polygon({{0, 56}, {16, 53}, {40, 55}, {64, 54}, {91, 56}, {91, 67}, {0, 67}}, kInk);
+  c.Polygon({{0, 56}, {16, 53}, {40, 55}, {64, 54}, {91, 56}, {64, 55}, {40, 56}, {16, 54}}, kSlate);
+  for (const int x : {10, 30, 52, 74}) c.Line(x, 58, x + 4, 66, kViolet);
+  Stamp(c, HeroSprite(HeroPose::kSwordUp), 2, 22);
 }
 
 }  // namespace pelun3::pictures

@@ -49,19 +49,21 @@ void DrawDreamCastle(Canvas& c) {
   Castle(c, 26, 52, kWhite, kPink, kGold);
   c.Line(45, 8, 45, 4, kBronze);
   c.Rect(46, 4, 4, 2, kRose);
-  Cloud(c, 14, 56, 8, kWhite);
-  Cloud(c, 76, 57, 8, kWhite);
-  Cloud(c, 45, 60, 10, kWhite);
+  Cloud(c, 14, 48, 8, kWhite);
+  Cloud(c, 76, 49, 8, kWhite);
+  Cloud(c, 45, 47, 10, kWhite);
+  // The hill it is seen from, in the dusk of the waking world.
+  ShadeBank(c, 56, kViolet, kPurple, 13);
   for (const auto& p : {Point{12, 20}, Point{78, 16}, Point{20, 36}, Point{70, 34}, Point{58, 10}}) Coin(c, p.x, p.y);
   Sparkles(c, {{30, 12, 2}, {84, 28, 1}, {8, 30, 1}}, kWhite);
-  LabelShade(c);
 }
 
 void DrawZarubarosu(Canvas& c) {
-  c.VerticalGradient(0, c.Height(), {kViolet, kPurple, kRose});
-  Stars(c, 20, 40, 61);
-  Cloud(c, 12, 60, 8, kLilac);
-  Cloud(c, 80, 62, 9, kLilac);
+  // Dusk above, and below a sea of dark cloud from which he rises.
+  c.VerticalGradient(0, c.Height(), {kRose, kPurple, kViolet, kNight});
+  Stars(c, 20, 30, 61);
+  Cloud(c, 10, 50, 7, kPurple);
+  Cloud(c, 82, 51, 8, kPurple);
   // ザルバロス: a fleeting king, half there, holding out a bag of gold.
   Canvas king = BlankSprite(44, 56);
   king.Polygon({{14, 18}, {30, 18}, {40, 56}, {4, 56}}, kPurple);
@@ -81,11 +83,12 @@ void DrawZarubarosu(Canvas& c) {
   Canvas faded = BlankSprite(king.Width(), king.Height());
   for (int y = 0; y < king.Height(); ++y) {
     for (int x = 0; x < king.Width(); ++x) {
-      if (y < 22 || (x + y) % 2 == 0 || y % 3 == 0) faded.Plot(x, y, king.At(x, y));
+      // Below the knees he is gone into the cloud.
+      if (y < 46 && (y < 22 || (x + y) % 2 == 0 || y % 3 == 0)) faded.Plot(x, y, king.At(x, y));
     }
   }
   Glow(c, 45, 34, 24, kCream);
-  Stamp(c, faded, 23, 8);
+  Stamp(c, faded, 23, 6);
   // The bag of gold he holds out is real enough.
   Canvas bag = BlankSprite(16, 16);
   bag.Ellipse(8, 10, 7, 5.5, kBronze);
@@ -94,9 +97,9 @@ void DrawZarubarosu(Canvas& c) {
   bag.Rect(6, 4, 5, 1, kSoil);
   bag.Plot(5, 8, kCream);
   Outline(bag);
-  Stamp(c, bag, 56, 30);
-  for (const auto& p : {Point{62, 50}, Point{68, 56}, Point{58, 58}, Point{72, 46}}) Coin(c, p.x, p.y);
-  LabelShade(c);
+  Stamp(c, bag, 56, 28);
+  for (const auto& p : {Point{62, 46}, Point{68, 51}, Point{58, 52}, Point{72, 42}}) Coin(c, p.x, p.y);
+  ShadeBank(c, 57, kNight, kViolet, 61);
 }
 
 void DrawTimeCastle(Canvas& c) {
@@ -126,15 +129,22 @@ void DrawTimeCastle(Canvas& c) {
     c.Plot(static_cast<int>(p.x) - 4, static_cast<int>(p.y), kCream);
     c.Plot(static_cast<int>(p.x) + 3, static_cast<int>(p.y), kCream);
   }
-  LabelShade(c);
 }
 
 void DrawCompanion(Canvas& c) {
-  DaySky(c, 40);
+  BandedSky(c, 40, {kSkyDeep, kSky, kSkyPale});
   Cloud(c, 70, 10, 4, kWhite);
   Hills(c, 38, 4, 44, 2.0, kSkyDeep);
-  Meadow(c, 40, 83);
-  Stamp(c, HeroSprite(HeroPose::kStand), 14, 30);
+  // A village green: plain grass, a worn path and a few flowers.
+  c.Rect(0, 40, c.Width(), 27, kGrass);
+  c.Rect(0, 40, c.Width(), 1, kLeaf);
+  c.Polygon({{40, 40}, {50, 40}, {62, 67}, {28, 67}}, kSand);
+  c.Polygon({{44, 40}, {46, 40}, {48, 67}, {40, 67}}, Paint(kWood, 4));
+  for (const auto& p : {Point{8, 46}, Point{20, 50}, Point{76, 45}, Point{84, 52}}) {
+    c.Plot(static_cast<int>(p.x), static_cast<int>(p.y), kPink);
+    c.Plot(static_cast<int>(p.x) + 1, static_cast<int>(p.y) + 1, kCream);
+  }
+  Stamp(c, HeroSprite(HeroPose::kStand), 14, 25);
   // The new friend: a cat-eared mage with a staff, waving.
   Canvas mage = BlankSprite(24, 32);
   mage.Polygon({{6, 18}, {16, 18}, {20, 31}, {2, 31}}, kLeaf);
@@ -152,20 +162,40 @@ void DrawCompanion(Canvas& c) {
   mage.Rect(1, 8, 1, 22, kWood);
   mage.Disc(1.5, 7, 2, kAqua);
   Outline(mage);
-  Stamp(c, mage, 50, 30);
+  Stamp(c, mage, 50, 25);
   // A heart between them.
-  c.Disc(42, 22, 3, kRed);
-  c.Disc(47, 22, 3, kRed);
-  c.Polygon({{39, 23}, {50, 23}, {44.5, 30}}, kRed);
-  c.Plot(41, 21, kPink);
-  Sparkles(c, {{36, 16, 1}, {54, 14, 1}}, kWhite);
-  LabelShade(c);
+  c.Disc(42, 17, 3, kRed);
+  c.Disc(47, 17, 3, kRed);
+  c.Polygon({{39, 18}, {50, 18}, {44.5, 25}}, kRed);
+  c.Plot(41, 16, kPink);
+  Sparkles(c, {{36, 11, 1}, {54, 9, 1}}, kWhite);
+  ShadeBank(c, 57, kMoss, kForest, 83);
 }
 
 void DrawNothing(Canvas& c) {
-  // Only the dark, and three faint dots.
-  c.Rect(0, 0, c.Width(), c.Height(), kInk);
-  for (int i = 0; i < 3; ++i) c.Plot(41 + 4 * i, 33, kSlate);
+  // A still night by a pond: nothing stirs but a few fireflies, and the moon
+  // lies in the water.
+  NightSky(c, 42, 97);
+  Crescent(c, 68, 13, 5, kCream);
+  Hills(c, 42, 3, 52, 0.8, kNight);
+  Hills(c, 46, 2, 34, 2.2, kInk);
+  c.Rect(0, 47, c.Width(), 20, kInk);
+  c.Ellipse(52, 54, 30, 5, kNight);
+  c.Ellipse(52, 54, 27, 4, Paint(kDusk, 8));
+  // The moon's reflection, broken by ripples.
+  for (int i = 0; i < 3; ++i) c.Rect(65 - i, 51 + 2 * i, 5 + 2 * i, 1, Paint(kCream, 8 - 2 * i));
+  // Reeds at the water's edge.
+  for (const int x : {22, 24, 27, 80, 83}) c.Line(x, 56, x + (x % 2), 46 + x % 4, kMoss);
+  // A lone tree on the far bank.
+  c.Rect(14, 36, 2, 10, kInk);
+  c.Disc(15, 33, 5, kInk);
+  c.Disc(12, 36, 3, kInk);
+  // Fireflies.
+  for (const auto& p : {Point{30, 40}, Point{38, 36}, Point{20, 50}}) {
+    c.Plot(static_cast<int>(p.x), static_cast<int>(p.y), kLeaf);
+    c.Plot(static_cast<int>(p.x) + 1, static_cast<int>(p.y), Paint(kGold, 8));
+  }
+  ShadeBank(c, 58, kInk, kNight, 97);
 }
 
 }  // namespace pelun3::pictures
