@@ -39,7 +39,9 @@ void Revive(Game& game, DeferredPictureErrors& pictures) {
 }
 
 // The shop or item panel is left as it is; only the record entry may follow.
-void EndRun(Screen& screen) {
+void EndRun(Game& game) {
+  game.state.phase = RunPhase::kRunOver;
+  Screen& screen = game.screen;
   screen.SetEnabled(Control::bouken_b, false);
   screen.SetTimer(Timer::Timer2, false);
   screen.SetTimer(Timer::Timer1, false);
@@ -79,7 +81,7 @@ DeathOutcome DeathIfDue(Game& game, DeferredPictureErrors& pictures) {
     Revive(game, pictures);
     return DeathOutcome::kRevived;
   }
-  EndRun(game.screen);
+  EndRun(game);
   return DeathOutcome::kRunEnded;
 }
 

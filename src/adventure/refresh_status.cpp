@@ -27,7 +27,9 @@ void CapNumbers(Tmy& tmy) {
   if (tmy.mp < 0) tmy.mp = 0;
 }
 
-void OpenRecordEntry(Screen& screen) {
+void OpenRecordEntry(Game& game) {
+  game.state.phase = RunPhase::kRecordEntryOpen;
+  Screen& screen = game.screen;
   screen.SetVisible(Control::entry_box, true);
   screen.SetEnabled(Control::re, false);
 }
@@ -47,7 +49,7 @@ void RefreshStatus(Game& game) {
   if (death != DeathOutcome::kRevived) {
     ShowScore(game);
     if (death == DeathOutcome::kRunEnded && tmy.hi_score < game.state.score) {
-      OpenRecordEntry(game.screen);
+      OpenRecordEntry(game);
     }
     LastBattleIfDue(game, pictures);
     CapAchievementCounters(tmy.achievements);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "adventure/status_display.h"
+#include "state/hero_start.h"
 #include "state/sjis.h"
 #include "state/wrapping.h"
 
@@ -21,13 +22,13 @@ struct Weight {
 };
 
 constexpr std::array<Weight, 15> kWeights{{
-    {10, [](const GameState& s) { return wrap::Sub(365, s.tmy.days_left); }},
+    {10, [](const GameState& s) { return wrap::Sub(kHeroStart.days_left, s.tmy.days_left); }},
     {400, [](const GameState& s) { return s.tmy.nakama; }},
-    {10, [](const GameState& s) { return wrap::Sub(s.tmy.hp, 10); }},
-    {10, [](const GameState& s) { return wrap::Sub(s.tmy.mp, 10); }},
-    {1000, [](const GameState& s) { return wrap::Sub(ShownLevel(s), 1); }},
-    {10, [](const GameState& s) { return wrap::Sub(s.tmy.max_hp, 10); }},
-    {9, [](const GameState& s) { return wrap::Sub(s.tmy.max_mp, 10); }},
+    {10, [](const GameState& s) { return wrap::Sub(s.tmy.hp, kHeroStart.hp); }},
+    {10, [](const GameState& s) { return wrap::Sub(s.tmy.mp, kHeroStart.mp); }},
+    {1000, [](const GameState& s) { return wrap::Sub(ShownLevel(s), kHeroStart.lv); }},
+    {10, [](const GameState& s) { return wrap::Sub(s.tmy.max_hp, kHeroStart.hp); }},
+    {9, [](const GameState& s) { return wrap::Sub(s.tmy.max_mp, kHeroStart.mp); }},
     {200, [](const GameState& s) { return s.tmy.stat_str; }},
     {150, [](const GameState& s) { return s.tmy.stat_vit; }},
     {150, [](const GameState& s) { return s.tmy.stat_int; }},

@@ -10,7 +10,7 @@
 namespace pelun3 {
 
 namespace {
-bool RunInProgress(const Screen& screen) { return screen.TimerOn(Timer::Timer2); }
+bool RunInProgress(const Game& game) { return game.state.phase == RunPhase::kRunInProgress; }
 }  // namespace
 
 void listMouseDown(Game& game) {
@@ -40,7 +40,7 @@ void ok_bClick(Game& game) {
   game.screen.PlayWave("1.wav");
   // Once the run is over its numbers are the record that the entry saves;
   // a dead hero neither buys nor uses anything.
-  if (!RunInProgress(game.screen)) return;
+  if (!RunInProgress(game)) return;
   switch (CurrentPanelMode(game.screen)) {
     case PanelMode::kShop:
       BuySelectedGood(game);
@@ -59,7 +59,7 @@ void Button1Click(Game& game) {
   screen.SetVisible(Control::listbox, false);
   // Enabling the adventure button after the end of a run would let a dead
   // hero adventure on with the timer refresh off.
-  if (RunInProgress(screen)) screen.SetEnabled(Control::bouken_b, true);
+  if (RunInProgress(game)) screen.SetEnabled(Control::bouken_b, true);
 }
 
 }  // namespace pelun3

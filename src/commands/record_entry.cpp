@@ -23,6 +23,7 @@ void Button2Click(Game& game) {
     screen.ShowMessage(Sjis("名前を入力してね"));
     return;
   }
+  game.state.phase = RunPhase::kRunOver;
   screen.SetVisible(Control::entry_box, false);
   screen.SetEnabled(Control::re, true);
   // No refresh has run since the end of the run, so score is the one that

@@ -52,6 +52,11 @@ struct Tmy {
   std::array<int32_t, kItemNumbers> item_count{};
 };
 
+// The title screen until the first new game, then a run in progress until a
+// death that is not revived, then the run over, with the record entry open
+// until its OK when the run beat the best score.
+enum class RunPhase { kTitle, kRunInProgress, kRunOver, kRecordEntryOpen };
+
 // Everything at program start is 0 or empty; a default-constructed GameState
 // is exactly that.
 struct GameState {
@@ -63,6 +68,9 @@ struct GameState {
   int32_t sel_item = 0;     // item number chosen in the list panel, -1 for none
   int32_t type_pos = 0;     // step of the typed message display
   int32_t shake_phase = 0;  // phase of the title flicker, 0 or 1
+  // Where the run stands. The timers and buttons of the window show it; the
+  // rules ask it here and never read a widget or a timer switch back.
+  RunPhase phase = RunPhase::kTitle;
 };
 
 using TextTable = std::array<std::string, kTableLines>;

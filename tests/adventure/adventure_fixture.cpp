@@ -1,26 +1,13 @@
 // The new-game set-up and the number comparison shared by the adventure tests.
 #include "adventure/adventure_fixture.h"
 
+#include "state/hero_start.h"
+
 namespace pelun3::testing {
 
-void SetNewGameValues(GameState& state) {
-  Tmy& tmy = state.tmy;
-  tmy.lv = 1;
-  tmy.exp = 0;
-  tmy.item_count.fill(0);
-  tmy.stat_str = tmy.stat_int = tmy.stat_vit = tmy.stat_adx = 0;
-  tmy.item_total = 0;
-  tmy.hp = tmy.max_hp = tmy.mp = tmy.max_mp = 10;
-  tmy.map_no = 0;
-  tmy.gold = 0;
-  tmy.rare = 0;
-  tmy.nakama = 0;
-  tmy.days_left = 365;
-  state.score = 0;
-  state.enen_boost = 0;
-}
-
-void ShowRunInProgress(FakeScreen& screen) {
+void StartRunInProgress(Game& game, FakeScreen& screen) {
+  PutHeroAtStart(game.state);
+  game.state.phase = RunPhase::kRunInProgress;
   screen.SetTimer(Timer::Timer3, false);
   screen.SetTimer(Timer::Timer2, true);
   screen.SetTimer(Timer::Timer1, true);
@@ -67,9 +54,6 @@ void ExpectSameNumbers(const Tmy& expected, const Tmy& actual) {
   }
 }
 
-AdventureTest::AdventureTest() {
-  SetNewGameValues(game.state);
-  ShowRunInProgress(screen);
-}
+AdventureTest::AdventureTest() { StartRunInProgress(game, screen); }
 
 }  // namespace pelun3::testing

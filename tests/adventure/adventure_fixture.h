@@ -10,13 +10,11 @@
 
 namespace pelun3::testing {
 
-// The numbers a new game starts from. Set here directly: the new game itself
-// is a command with tests of its own.
-void SetNewGameValues(GameState& state);
-
-// The window as a new game leaves it: the title flicker off, both run timers
-// on and the five command buttons enabled.
-void ShowRunInProgress(FakeScreen& screen);
+// A run in progress from the numbers a new game starts from, with the window
+// as a new game leaves it: the title flicker off, both run timers on and the
+// five command buttons enabled. Set here directly: the new game itself is a
+// command with tests of its own.
+void StartRunInProgress(Game& game, FakeScreen& screen);
 
 // Compares every number of the record, achievements and item counts included,
 // naming the field that differs.

@@ -13,6 +13,7 @@
 
 #include "adventure/adventure_fixture.h"
 #include "state/game_error.h"
+#include "state/hero_start.h"
 #include "state/sjis.h"
 
 namespace pelun3 {
@@ -26,7 +27,7 @@ using Draws = std::vector<std::pair<int32_t, int32_t>>;
 
 // The hero every event of the table meets: strong enough to disarm both traps.
 void SetUpHero(Game& game) {
-  testing::SetNewGameValues(game.state);
+  PutHeroAtStart(game.state);
   Tmy& tmy = game.state.tmy;
   tmy.lv = 3;
   tmy.stat_vit = 1;

@@ -30,8 +30,7 @@ TEST_P(HeadlessRunTest, PlaysFromANewGameToTheEndOfTheRun) {
   FakeScreen screen;
   SystemRandom random(GetParam());
   Game game(screen, random);
-  testing::SetNewGameValues(game.state);
-  testing::ShowRunInProgress(screen);
+  testing::StartRunInProgress(game, screen);
   for (int32_t line = 0; line < 40; ++line) {
     const std::string n = std::to_string(line);
     game.tables.item_names[static_cast<size_t>(line)] = "item" + n;

@@ -9,13 +9,13 @@
 
 #include "adventure/refresh_status.h"
 #include "adventure/adventure_fixture.h"
+#include "state/hero_start.h"
 #include "state/sjis.h"
 
 namespace pelun3 {
 namespace {
 
 using testing::AdventureTest;
-using testing::SetNewGameValues;
 
 struct FormatRow {
   int32_t value;
@@ -54,7 +54,7 @@ class ScoreWeightTest : public ::testing::TestWithParam<WeightRow> {};
 // score nothing but the random term, and one step of a value scores its weight.
 TEST_P(ScoreWeightTest, OneStepFromTheNewGameScoresTheWeight) {
   GameState state;
-  SetNewGameValues(state);
+  PutHeroAtStart(state);
   GetParam().change(state);
   EXPECT_EQ(WeightedScore(state, 0), GetParam().points);
   EXPECT_EQ(WeightedScore(state, 9), GetParam().points + 9);
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
 // overflowing: 5 × 2147483647 is 2147483643 in 32 bits.
 TEST(ScoreWeight, HugeGoldWrapsRound) {
   GameState state;
-  SetNewGameValues(state);
+  PutHeroAtStart(state);
   state.tmy.gold = INT32_MAX;
   EXPECT_EQ(WeightedScore(state, 0), 2147483643);
 }

@@ -26,9 +26,10 @@ class CommandTest : public ::testing::Test {
     screen.ClearLog();
   }
 
-  // The end of a run as the refresh makes it: the timers and the command
-  // buttons off.
+  // The end of a run as the refresh makes it: the run over, the timers and
+  // the command buttons off.
   void EndRun() {
+    game.state.phase = RunPhase::kRunOver;
     screen.SetTimer(Timer::Timer2, false);
     screen.SetTimer(Timer::Timer1, false);
     for (Control button : {Control::bouken_b, Control::magic_b, Control::item_b,

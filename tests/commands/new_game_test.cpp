@@ -55,6 +55,7 @@ class NewGameTest : public CommandTest {
     screen.while_box_open = [this, new_record] {
       EndRun();
       if (new_record) {
+        game.state.phase = RunPhase::kRecordEntryOpen;
         screen.SetVisible(Control::entry_box, true);
         screen.SetEnabled(Control::re, false);
       }

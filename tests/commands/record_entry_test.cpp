@@ -42,6 +42,7 @@ class RecordEntryTest : public CommandTest {
     game.state.score = score;
     hero().hi_score = 100;
     hero().name = "old";
+    game.state.phase = RunPhase::kRecordEntryOpen;
     screen.SetVisible(Control::entry_box, true);
     screen.SetEnabled(Control::re, false);
     screen.SetCaption(Control::score_l, Sjis("POINT:777点"));
