@@ -111,10 +111,11 @@ void DrawDemonSpring(Canvas& c) {
     c.Polygon({{double(x), 0}, {x + 9.0, 0}, {x + 4.5, h}}, kSlate);
   }
   // Rock walls close in at both sides.
-  c.Polygon({{0, 0}, {12, 0}, {16, 8}, {13, 14}, {18, 22}, {15, 32}, {19, 44}, {0, 44}}, kSlate);
-  c.Polygon({{91, 0}, {80, 0}, {76, 10}, {79, 18}, {74, 26}, {78, 36}, {73, 44}, {91, 44}}, kSlate);
-  c.Line(14, 2, 17, 20, kStone);
-  c.Line(77, 2, 75, 24, kStone);
+  c.Polygon({{0, 0}, {12, 0}, {16, 8}, {13, 14}, {18, 22}, {15, 32}, {19, 44}, {0, 44}}, kInk);
+  c.Polygon({{91, 0}, {80, 0}, {76, 10}, {79, 18}, {74, 26}, {78, 36}, {73, 44}, {91, 44}}, kInk);
+  // The pool's glow catches the rock edges.
+  c.Polygon({{12, 0}, {16, 8}, {13, 14}, {18, 22}, {15, 32}, {19, 44}, {17, 44}, {13, 32}, {16, 22}, {11, 14}, {14, 8}, {10, 0}}, kViolet);
+  c.Polygon({{80, 0}, {76, 10}, {79, 18}, {74, 26}, {78, 36}, {73, 44}, {75, 44}, {80, 36}, {76, 26}, {81, 18}, {78, 10}, {82, 0}}, kViolet);
   c.Rect(0, 44, c.Width(), 23, kSlate);
   c.Rect(0, 44, c.Width(), 1, kStone);
   // The trickle from the crack into the pool.
