@@ -63,9 +63,9 @@ void Rays(Canvas& canvas, double cx, double cy, int count, Colour colour, int le
 // A soft glow: dithered rings thinning outward.
 void Glow(Canvas& canvas, double cx, double cy, double r, Colour colour);
 
-// The first row of the strip where the days and map labels are written, in
-// logical pixels, and the column from which their text may reach.
+// The first logical row of the strip at the bottom of a scene where the days
+// and map labels are written (file rows 172 to 199). From there down, at least
+// under the right 150 pixels, a scene stays dark enough for fuchsia text.
 inline constexpr int kLabelTop = 57;
-inline constexpr int kLabelLeft = 41;
 
 }  // namespace pelun3::pictures

@@ -64,7 +64,7 @@ void DrawShrine(Canvas& c) {
     c.Polygon({{x - 3.0, 38}, {x + 2.5, 34}, {x + 8.0, 38}}, kStone);
   }
   Sparkles(c, {{22, 24, 1}, {68, 20, 2}, {56, 12, 1}}, kFoam);
-  ShadeBank(c, 57, kMoss, kForest, 17);
+  ShadeBank(c, kLabelTop, kMoss, kForest, 17);
 }
 
 void DrawGoddessSpring(Canvas& c) {
@@ -97,7 +97,7 @@ void DrawGoddessSpring(Canvas& c) {
   for (const int x : {8, 14, 76, 83}) Flower(c, x, 43 + x % 3, kPink);
   Sparkles(c, {{26, 18, 2}, {64, 14, 2}, {70, 36, 1}, {20, 36, 1}}, kWhite);
   // Reeds in the shade at the near bank.
-  ShadeBank(c, 56, kMoss, kForest, 29);
+  ShadeBank(c, kLabelTop - 1, kMoss, kForest, 29);
   for (const int x : {4, 12, 70, 80, 88}) c.Line(x, 56, x + 1, 49, kMoss);
 }
 
@@ -150,7 +150,7 @@ void DrawDemonSpring(Canvas& c) {
   }
   // Bubbles of magic rising from the pool.
   for (const auto& [x, y] : {Point{26, 44}, Point{62, 45}, Point{20, 36}, Point{68, 34}}) c.Ring(x, y, 2, 1, kLilac);
-  ShadeBank(c, 57, kInk, kViolet, 5);
+  ShadeBank(c, kLabelTop, kInk, kViolet, 5);
 }
 
 void DrawFuwaFuwa(Canvas& c) {
@@ -186,7 +186,7 @@ void DrawFuwaFuwa(Canvas& c) {
   c.Line(65, 27, 68, 27, kWhite);
   // The five pebbles it hands out.
   for (int i = 0; i < 5; ++i) c.Ellipse(12 + 4 * i, 54 - i % 2, 2, 1.4, kStone);
-  ShadeBank(c, 57, kMoss, kGrass, 41);
+  ShadeBank(c, kLabelTop, kMoss, kGrass, 41);
 }
 
 void DrawEnEn(Canvas& c) {

@@ -97,7 +97,7 @@ void DrawStart(Canvas& c) {
   c.Polygon({{60, 39}, {76, 39}, {79, 42}, {76, 45}, {60, 45}}, kWood);
   c.Rect(62, 41, 12, 1, kSoil);
   // The evening shadow of the hedge behind us falls across the near road.
-  ShadeBank(c, 56, kMoss, kForest, 11);
+  ShadeBank(c, kLabelTop - 1, kMoss, kForest, 11);
   c.Polygon({{30.5, 56}, {56.5, 56}, {64.5, 67}, {22.5, 67}}, kSoil);
   c.Polygon({{42, 56}, {45, 56}, {46, 67}, {40, 67}}, Paint(kWood, 4));
   Stamp(c, HeroSprite(HeroPose::kStand), 20, 31);

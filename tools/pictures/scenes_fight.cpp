@@ -33,7 +33,7 @@ void DrawEnemy(Canvas& c) {
   c.Disc(63, 52, 2.5, kPebble);
   c.Line(20, 26, 24, 29, kWhite);
   c.Line(70, 26, 66, 29, kWhite);
-  ShadeBank(c, 57, kMoss, kForest, 3);
+  ShadeBank(c, kLabelTop, kMoss, kForest, 3);
 }
 
 void DrawRareEnemy(Canvas& c) {
@@ -52,7 +52,7 @@ void DrawRareEnemy(Canvas& c) {
   c.Disc(34, 52, 2, kSand);
   c.Disc(30, 50, 1.5, kCream);
   // The shadow side of the near dune.
-  ShadeBank(c, 56, kSoil, kBronze, 9);
+  ShadeBank(c, kLabelTop - 1, kSoil, kBronze, 9);
 }
 
 void DrawWitch(Canvas& c) {

@@ -128,7 +128,7 @@ void DrawAngel(Canvas& c) {
   // The hero lies at the foot of the light.
   Stamp(c, HeroSprite(HeroPose::kFallen), 12, 30);
   Sparkles(c, {{12, 18, 2}, {78, 14, 2}, {70, 40, 1}, {22, 44, 1}}, kCream);
-  ShadeBank(c, 57, kInk, kNight, 43);
+  ShadeBank(c, kLabelTop, kInk, kNight, 43);
 }
 
 void DrawLastBoss(Canvas& c) {

@@ -69,7 +69,7 @@ void DrawTrap(Canvas& c) {
   c.Rect(76, 19, 2, 4, kInk);
   c.Rect(76, 24, 2, 1, kInk);
   // Ferns in the shade at the edge of the path.
-  ShadeBank(c, 56, kMoss, kForest, 21);
+  ShadeBank(c, kLabelTop - 1, kMoss, kForest, 21);
   for (const int x : {6, 20, 66, 84}) {
     for (int leaf = 0; leaf < 4; ++leaf) c.Line(x, 66, x - 6 + 4 * leaf, 52 - (leaf % 2) * 2, kMoss);
   }

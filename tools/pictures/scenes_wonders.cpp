@@ -53,7 +53,7 @@ void DrawDreamCastle(Canvas& c) {
   Cloud(c, 76, 49, 8, kWhite);
   Cloud(c, 45, 47, 10, kWhite);
   // The hill it is seen from, in the dusk of the waking world.
-  ShadeBank(c, 56, kViolet, kPurple, 13);
+  ShadeBank(c, kLabelTop - 1, kViolet, kPurple, 13);
   for (const auto& p : {Point{12, 20}, Point{78, 16}, Point{20, 36}, Point{70, 34}, Point{58, 10}}) Coin(c, p.x, p.y);
   Sparkles(c, {{30, 12, 2}, {84, 28, 1}, {8, 30, 1}}, kWhite);
 }
@@ -99,7 +99,7 @@ void DrawZarubarosu(Canvas& c) {
   Outline(bag);
   Stamp(c, bag, 56, 28);
   for (const auto& p : {Point{62, 46}, Point{68, 51}, Point{58, 52}, Point{72, 42}}) Coin(c, p.x, p.y);
-  ShadeBank(c, 57, kNight, kViolet, 61);
+  ShadeBank(c, kLabelTop, kNight, kViolet, 61);
 }
 
 void DrawTimeCastle(Canvas& c) {
@@ -169,7 +169,7 @@ void DrawCompanion(Canvas& c) {
   c.Polygon({{39, 18}, {50, 18}, {44.5, 25}}, kRed);
   c.Plot(41, 16, kPink);
   Sparkles(c, {{36, 11, 1}, {54, 9, 1}}, kWhite);
-  ShadeBank(c, 57, kMoss, kForest, 83);
+  ShadeBank(c, kLabelTop, kMoss, kForest, 83);
 }
 
 void DrawNothing(Canvas& c) {
@@ -195,7 +195,7 @@ void DrawNothing(Canvas& c) {
     c.Plot(static_cast<int>(p.x), static_cast<int>(p.y), kLeaf);
     c.Plot(static_cast<int>(p.x) + 1, static_cast<int>(p.y), Paint(kGold, 8));
   }
-  ShadeBank(c, 58, kInk, kNight, 97);
+  ShadeBank(c, kLabelTop + 1, kInk, kNight, 97);
 }
 
 }  // namespace pelun3::pictures
