@@ -19,6 +19,7 @@
 #include "commands/record_entry.h"
 #include "commands/shop.h"
 #include "core/form_lifecycle.h"
+#include "core/opening_window.h"
 #include "window/fonts.h"
 #include "window/list_box.h"
 #include "window/message_boxes.h"
@@ -51,12 +52,11 @@ TForm1::TForm1(const std::filesystem::path& game_dir, SoundMixer& mixer)
   // The design's faces must resolve before the first widget takes its font.
   InstallFontSubstitutes();
   controls_ = BuildFormDesign(*this, game_.paths);
-  for (const auto& [control, caption] : DesignCaptions()) SetCaption(control, caption);
   timer1_ = MakeTimer(this, "Timer1", 3000);
   timer2_ = MakeTimer(this, "Timer2", 10);
   timer3_ = MakeTimer(this, "Timer3", 5);
   BindHandlers();
-  timer3_->start();
+  OpenTitleScreen(*this);
   controls_.re->setFocus();
   runner_.RunHandler([this] { ::pelun3::FormCreate(game_); });
 }

@@ -64,12 +64,8 @@ void GiveIcon(QPushButton* button, const GamePaths& paths, IconKind kind) {
   button->setIconSize(QSize(kIconSize, kIconSize));
 }
 
-Gauge* MakeGauge(QWidget* parent, const char* name, QRect place, int32_t max, QColor bar,
-                 QColor background) {
-  auto* gauge = Place(new Gauge(parent), name, place);
-  gauge->SetRange(max, 30);
-  gauge->SetColours(bar, background);
-  return gauge;
+Gauge* MakeGauge(QWidget* parent, const char* name, QRect place) {
+  return Place(new Gauge(parent), name, place);
 }
 
 QGroupBox* MakePanel(QWidget* parent, const char* name, QRect place, const QFont& font,
@@ -77,7 +73,6 @@ QGroupBox* MakePanel(QWidget* parent, const char* name, QRect place, const QFont
   auto* panel = Place(new QGroupBox(parent), name, place);
   panel->setFont(font);
   SetColours(panel, text, Qt::black);
-  panel->hide();
   return panel;
 }
 
@@ -210,7 +205,6 @@ FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
   for (QLabel* corner : {c.time_l, c.stage_l}) {
     corner->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetColours(corner, kFuchsia);
-    corner->hide();
   }
   c.score_l = MakeLabel(&form, "score_l", QRect(0, 308, 273, 16),
                         GameFont(Face::kPGothic, 16, kBold));
@@ -218,12 +212,9 @@ FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
   c.hi_l = MakeLabel(&form, "hi_l", QRect(0, 336, 453, 12), GameFont(Face::kPGothic, 12, kBold));
   SetColours(c.hi_l, QColor(0, 0, 128), QColor(128, 128, 192));
 
-  c.hp_l = MakeGauge(&form, "hp_l", QRect(368, 34, 85, 11), 100, QColor(255, 0, 128),
-                     QColor(128, 128, 255));
-  c.mp_l = MakeGauge(&form, "mp_l", QRect(368, 50, 85, 11), 100, QColor(128, 0, 255),
-                     QColor(128, 128, 255));
-  c.score_ll = MakeGauge(&form, "score_ll", QRect(0, 324, 273, 9), 9999, Qt::blue,
-                         QColor(0, 164, 242));
+  c.hp_l = MakeGauge(&form, "hp_l", QRect(368, 34, 85, 11));
+  c.mp_l = MakeGauge(&form, "mp_l", QRect(368, 50, 85, 11));
+  c.score_ll = MakeGauge(&form, "score_ll", QRect(0, 324, 273, 9));
 
   c.bouken_b = MakeButton(&form, "bouken_b", QRect(276, 204, 177, 33), bold13);
   c.magic_b = MakeButton(&form, "magic_b", QRect(276, 240, 177, 33), bold13);
@@ -242,10 +233,6 @@ FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
   c.shop_b->setToolTip(ToQt(Sjis(
       "買い物をするとお金は0になる。高い所持金の状態で買うほど、いい品物が入手可能だ。")));
   c.tokkun_b->setToolTip(ToQt(Sjis("修行は1回２０Ｇ必要。１回行えばこのボタンは消える。")));
-  for (QPushButton* command : {c.bouken_b, c.magic_b, c.shop_b, c.item_b, c.tokkun_b}) {
-    command->setEnabled(false);
-  }
-  c.tokkun_b->hide();
 
   c.entry_box = MakePanel(&form, "entry_box", QRect(0, 356, 273, 201),
                           GameFont(Face::kPGothic, 13, kBold | kItalic), Qt::yellow);
@@ -257,39 +244,6 @@ FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
   Stack(c);
   OrderFocus(c);
   return c;
-}
-
-std::vector<std::pair<Control, std::string>> DesignCaptions() {
-  std::string message = Sjis("ﾌｶｸ、ﾌｶｸ、ｺﾉﾎｺﾗﾉ、日ﾉ光果ﾃﾙﾊﾞｼｮﾍ");
-  for (int i = 0; i < 75; ++i) message += Sjis("　");
-  message += "    " + Sjis("ペルンペルンポルカモルカ３") + "         " + Sjis("(c)pelun3 team");
-  const std::string status =
-      Sjis("Braver Pelun-Pelun    －ﾄﾞｺﾏﾃﾞﾂﾂﾞｸﾉﾀﾞﾛｳ ? －2000/04           －created           －") +
-      Sjis(" pelun3 team") +
-      Sjis("        ............     ...............              ......             .......   "
-           "         ........ Explorer !!!!!!!!!! Yet,body not broken");
-  return {
-      {Control::moji_l, message},
-      {Control::state_l, status},
-      {Control::score_l, Sjis("It's too Far,Don't remenber yours....")},
-      {Control::hi_l,
-       Sjis("whrer is here ? Why am I here ? GO! GO! still destroy my body !!!!!!!!!!!!!!!")},
-      {Control::bouken_b, Sjis("冒険！！！")},
-      {Control::magic_b, Sjis("魔法で回復！！！")},
-      {Control::shop_b, Sjis("SHOP")},
-      {Control::item_b, Sjis("ITEM")},
-      {Control::tokkun_b, Sjis("修行(-20G)")},
-      {Control::re, Sjis("ＲｅＳＴＡＲＴ !!!")},
-      {Control::BitBtn1, Sjis("BitBtn1")},
-      {Control::entry_box, Sjis("NEW RECORD !!!!!")},
-      {Control::entry_l, Sjis("????")},
-      {Control::Button3, Sjis("ＴＩＰＳ")},
-      {Control::Button2, Sjis("OK !!!")},
-      {Control::listbox, Sjis("SHOP")},
-      {Control::about_l, Sjis("解説")},
-      {Control::ok_b, Sjis("買う")},
-      {Control::Button1, Sjis("cancel")},
-  };
 }
 
 }  // namespace pelun3

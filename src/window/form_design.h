@@ -60,11 +60,9 @@ struct FormControls {
 };
 
 // Builds every control on `form` and gives the form its caption, fixed size
-// and font. The icons come from the picture folder of `paths`.
+// and font. The icons come from the picture folder of `paths`. What the rules
+// can change (captions, switches, gauges) opens from the title screen's table
+// of the core, which the window applies after this.
 FormControls BuildFormDesign(QWidget& form, const GamePaths& paths);
-
-// The captions and texts the controls open with (Shift_JIS), for the controls
-// the rules can change; the window sets them as the rules would.
-std::vector<std::pair<Control, std::string>> DesignCaptions();
 
 }  // namespace pelun3

@@ -1,5 +1,6 @@
 #include "fake_screen.h"
 
+#include "core/opening_window.h"
 #include "state/game_error.h"
 #include "state/sjis.h"
 
@@ -11,25 +12,7 @@ std::string ColourText(Rgb c) {
 }
 }  // namespace
 
-FakeScreen::FakeScreen() {
-  captions_[Control::listbox] = "SHOP";
-  captions_[Control::ok_b] = Sjis("買う");
-  captions_[Control::entry_l] = "????";
-  captions_[Control::about_l] = Sjis("解説");
-  captions_[Control::entry_box] = "NEW RECORD !!!!!";
-  for (Control c : {Control::bouken_b, Control::magic_b, Control::shop_b, Control::item_b,
-                    Control::tokkun_b}) {
-    enabled_[c] = false;
-  }
-  for (Control c : {Control::tokkun_b, Control::entry_box, Control::listbox, Control::time_l,
-                    Control::stage_l}) {
-    visible_[c] = false;
-  }
-  timers_[Timer::Timer3] = true;
-  gauges[Control::hp_l] = {100, 30, {255, 0, 128}, {128, 128, 255}};
-  gauges[Control::mp_l] = {100, 30, {128, 0, 255}, {128, 128, 255}};
-  gauges[Control::score_ll] = {9999, 30, colour::kBlue, colour::kSkyBlue};
-}
+FakeScreen::FakeScreen() { OpenTitleScreen(*this); }
 
 void FakeScreen::ShowText(const std::string& text) { log.push_back("ShowText " + text); }
 void FakeScreen::PlayWave(const std::string& file) { log.push_back("PlayWave " + file); }

@@ -1,8 +1,8 @@
 // A recording fake of the window for rule tests. It keeps every caption,
 // state, gauge and list line, and logs the presentation in order (sounds,
 // pictures, colours, typed texts, boxes), so a test can say "the turn played
-// teki.wav, loaded teki.bmp, set red, then typed this text". It starts as the
-// window does: the title screen, with only `re` usable and Timer3 on.
+// teki.wav, loaded teki.bmp, set red, then typed this text". It opens from the
+// window's own title-screen table, with only `re` usable and Timer3 on.
 #pragma once
 
 #include <deque>
