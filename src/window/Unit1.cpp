@@ -21,6 +21,7 @@
 #include "core/form_lifecycle.h"
 #include "core/opening_window.h"
 #include "window/fonts.h"
+#include "window/internal_fault.h"
 #include "window/list_box.h"
 #include "window/message_boxes.h"
 #include "window/picture_area.h"
@@ -45,10 +46,20 @@ QTimer* MakeTimer(QObject* parent, const char* name, int interval_ms) {
 }  // namespace
 
 TForm1::TForm1(const std::filesystem::path& game_dir, SoundMixer& mixer)
+    : TForm1(GamePaths(game_dir), mixer) {}
+
+TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options)
     : mixer_(mixer),
-      runner_([this](const std::string& text) { ShowErrorBox(this, ToQt(text)); }),
-      game_(*this, random_, GamePaths(game_dir)) {
+      options_(options),
+      runner_([this](const std::string& text) { ShowErrorBox(this, ToQt(text)); },
+              [this](const std::string& handler, const std::string& what) {
+                ReportInternalFault(this, handler, what);
+              }),
+      game_(*this, random_, std::move(paths)) {
   setObjectName(QStringLiteral("Form1"));
+  // The window's name in a task bar or a window list; the caption stays
+  // the design's.
+  setWindowIconText(ApplicationTitle());
   // The design's faces must resolve before the first widget takes its font.
   InstallFontSubstitutes();
   controls_ = BuildFormDesign(*this, game_.paths);
@@ -58,7 +69,7 @@ TForm1::TForm1(const std::filesystem::path& game_dir, SoundMixer& mixer)
   BindHandlers();
   OpenTitleScreen(*this);
   controls_.re->setFocus();
-  runner_.RunHandler([this] { ::pelun3::FormCreate(game_); });
+  runner_.RunHandler("FormCreate", [this] { ::pelun3::FormCreate(game_); });
 }
 
 // FormDestroy: the sound still held is freed; the mixer itself closes after
@@ -92,7 +103,7 @@ void TForm1::LoadTitlePicture(const std::string& file) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (runner_.RunHandler([this] { ::pelun3::FormClose(game_); })) {
+  if (runner_.RunHandler("FormClose", [this] { ::pelun3::FormClose(game_); })) {
     event->accept();
   } else {
     event->ignore();
@@ -127,23 +138,25 @@ void TForm1::BindHandlers() {
   connect(timer3_, &QTimer::timeout, this, &TForm1::Timer3Timer);
 }
 
-void TForm1::bouken_bClick() { runner_.RunHandler([this] { ::pelun3::bouken_bClick(game_); }); }
-void TForm1::reClick() { runner_.RunHandler([this] { ::pelun3::reClick(game_); }); }
-void TForm1::magic_bClick() { runner_.RunHandler([this] { ::pelun3::magic_bClick(game_); }); }
-void TForm1::tokkun_bClick() { runner_.RunHandler([this] { ::pelun3::tokkun_bClick(game_); }); }
-void TForm1::shop_bClick() { runner_.RunHandler([this] { ::pelun3::shop_bClick(game_); }); }
-void TForm1::item_bClick() { runner_.RunHandler([this] { ::pelun3::item_bClick(game_); }); }
-void TForm1::listMouseDown() { runner_.RunHandler([this] { ::pelun3::listMouseDown(game_); }); }
-void TForm1::ok_bClick() { runner_.RunHandler([this] { ::pelun3::ok_bClick(game_); }); }
-void TForm1::Button1Click() { runner_.RunHandler([this] { ::pelun3::Button1Click(game_); }); }
-void TForm1::Button2Click() { runner_.RunHandler([this] { ::pelun3::Button2Click(game_); }); }
-void TForm1::Button3Click() { runner_.RunHandler([this] { ::pelun3::Button3Click(game_); }); }
-void TForm1::BitBtn1Click() { runner_.RunHandler([this] { ::pelun3::BitBtn1Click(game_); }); }
-void TForm1::Timer2Timer() {
-  runner_.RunHandler([this] { ::pelun3::Timer2Timer(game_); }, kTick);
+// Every handler runs its rule of the same name through the runner, which
+// reports what escapes it.
+void TForm1::Run(const char* name, void (*rule)(Game&), HandlerRunner::Raiser raiser) {
+  runner_.RunHandler(name, [this, rule] { rule(game_); }, raiser);
 }
-void TForm1::Timer3Timer() {
-  runner_.RunHandler([this] { ::pelun3::Timer3Timer(game_); }, kTick);
-}
+
+void TForm1::bouken_bClick() { Run("bouken_bClick", ::pelun3::bouken_bClick); }
+void TForm1::reClick() { Run("reClick", ::pelun3::reClick); }
+void TForm1::magic_bClick() { Run("magic_bClick", ::pelun3::magic_bClick); }
+void TForm1::tokkun_bClick() { Run("tokkun_bClick", ::pelun3::tokkun_bClick); }
+void TForm1::shop_bClick() { Run("shop_bClick", ::pelun3::shop_bClick); }
+void TForm1::item_bClick() { Run("item_bClick", ::pelun3::item_bClick); }
+void TForm1::listMouseDown() { Run("listMouseDown", ::pelun3::listMouseDown); }
+void TForm1::ok_bClick() { Run("ok_bClick", ::pelun3::ok_bClick); }
+void TForm1::Button1Click() { Run("Button1Click", ::pelun3::Button1Click); }
+void TForm1::Button2Click() { Run("Button2Click", ::pelun3::Button2Click); }
+void TForm1::Button3Click() { Run("Button3Click", ::pelun3::Button3Click); }
+void TForm1::BitBtn1Click() { Run("BitBtn1Click", ::pelun3::BitBtn1Click); }
+void TForm1::Timer2Timer() { Run("Timer2Timer", ::pelun3::Timer2Timer, kTick); }
+void TForm1::Timer3Timer() { Run("Timer3Timer", ::pelun3::Timer3Timer, kTick); }
 
 }  // namespace pelun3

@@ -2,7 +2,8 @@
 // and the random source, shows the rules' text, pictures and sounds, and
 // binds every control event to the rule of the same name. Every handler runs
 // through one HandlerRunner, which reports an escaping GameError in the error
-// box the way an event loop reports an error that leaves a handler.
+// box the way an event loop reports an error that leaves a handler, and any
+// other exception as a fault of the program.
 #pragma once
 
 #include <QImage>
@@ -75,6 +76,8 @@ class TForm1 final : public QWidget, public Screen {
 
  private:
   void BindHandlers();
+  void Run(const char* name, void (*rule)(Game&),
+           HandlerRunner::Raiser raiser = HandlerRunner::Raiser::kInput);
   QTimer* TimerOf(Timer timer) const;
 
   void bouken_bClick();

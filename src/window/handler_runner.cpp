@@ -2,21 +2,30 @@
 
 #include <exception>
 
+#include "state/game_error.h"
+
 namespace pelun3 {
 
-bool HandlerRunner::RunHandler(const std::function<void()>& handler, Raiser raiser) {
-  std::string text;
+bool HandlerRunner::RunHandler(const char* name, const std::function<void()>& handler,
+                               Raiser raiser) {
   try {
     handler();
     return true;
-  } catch (const std::exception& error) {
-    // GameError carries the box's Shift_JIS text; any other error is
-    // reported with its own text rather than ending the program.
-    text = error.what();
+  } catch (const GameError& error) {
+    const std::string text = error.Text();
+    return Report(raiser, [&] { show_error_(text); });
+  } catch (const std::exception& fault) {
+    const std::string what = fault.what();
+    return Report(raiser, [&] { on_fault_(name, what); });
+  } catch (...) {
+    return Report(raiser, [&] { on_fault_(name, "an exception of no standard type"); });
   }
+}
+
+bool HandlerRunner::Report(Raiser raiser, const std::function<void()>& report) {
   if (raiser == Raiser::kTimer && open_boxes_ > 0) return false;
   ++open_boxes_;
-  show_error_(text);
+  report();
   --open_boxes_;
   return false;
 }
