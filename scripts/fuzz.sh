@@ -19,9 +19,11 @@ declare -A extra=(
   [text_lines]=""
   [load_data]="-dict=fuzz/load_data.dict -max_len=16384"
   [cp932]=""
+  [bmp]=""
+  [wave]=""
 )
 failed=()
-for target in text_lines load_data cp932; do
+for target in text_lines load_data cp932 bmp wave; do
   corpus=$build/fuzz-corpus/$target
   crashes=$build/fuzz-crashes/$target
   log=$build/fuzz-$target.log

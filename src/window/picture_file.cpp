@@ -1,17 +1,35 @@
+// The file is read and decoded by our own decoder, not by QImageReader: Qt
+// loads a truncated bitmap without an error and shows whatever memory held
+// where the missing rows should be.
 #include "window/picture_file.h"
 
-#include <QImageReader>
+#include <cstring>
+#include <optional>
+#include <string>
 
 #include "state/game_error.h"
+#include "window/bmp_decoder.h"
+#include "window/file_bytes.h"
 #include "window/qt_text.h"
 
 namespace pelun3 {
 
 QImage LoadPictureFile(const std::filesystem::path& path) {
-  QImageReader reader(QString::fromStdString(path.string()));
-  reader.setDecideFormatFromContent(true);
-  QImage picture = reader.read();
+  const std::optional<std::string> bytes = ReadFileBytes(path);
+  if (!bytes) throw CannotOpenFileError(PathForMessage(path));
+  DecodedPicture decoded;
+  try {
+    decoded = DecodeBmp(*bytes);
+  } catch (const DamagedPictureError&) {
+    // A damaged picture is told as a missing one: either way there is none.
+    throw CannotOpenFileError(PathForMessage(path));
+  }
+  QImage picture(decoded.width, decoded.height, QImage::Format_RGB32);
   if (picture.isNull()) throw CannotOpenFileError(PathForMessage(path));
+  for (int row = 0; row < decoded.height; ++row) {
+    std::memcpy(picture.scanLine(row), decoded.pixels.data() + static_cast<std::size_t>(row) * decoded.width,
+                static_cast<std::size_t>(decoded.width) * sizeof(uint32_t));
+  }
   return picture;
 }
 

@@ -6,8 +6,10 @@
 
 namespace pelun3 {
 
-// The picture in `path`. A file that is missing, cannot be read or holds no
-// picture throws CannotOpenFileError naming the full path.
+// The picture in `path`. A file that is missing, cannot be read, or holds no
+// picture that decodes whole (cut short, a header promising more than the
+// file holds, broken pixel data) throws CannotOpenFileError naming the full
+// path.
 QImage LoadPictureFile(const std::filesystem::path& path);
 
 }  // namespace pelun3

@@ -6,12 +6,16 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "window/file_bytes.h"
 #include "window/wave_queue.h"
+#include "window/wave_reader.h"
 
 namespace pelun3 {
 namespace {
@@ -68,6 +72,33 @@ SDL_AudioSpec Format(SDL_AudioFormat format, Uint8 channels, int rate) {
   return audio_format;
 }
 
+// SDL's name for the samples the reader found. SDL has no 24-bit format, so
+// those are widened to 32 bits first.
+SDL_AudioFormat SdlFormat(int bits) {
+  switch (bits) {
+    case 8:
+      return AUDIO_U8;
+    case 16:
+      return AUDIO_S16LSB;
+    default:
+      return AUDIO_S32LSB;
+  }
+}
+
+std::string WidenedTo32Bits(std::string_view samples) {
+  std::string widened;
+  widened.reserve(samples.size() / 3 * 4);
+  for (std::size_t at = 0; at + 3 <= samples.size(); at += 3) {
+    widened.push_back('\0');
+    widened.append(samples.substr(at, 3));
+  }
+  return widened;
+}
+
+// The file is read whole and its chunks checked by our own reader:
+// SDL_LoadWAV loads a truncated file without an error and would play what
+// lies past its end.
+//
 // Converts the whole file at once: SDL_AudioStream would drop the last few
 // frames of a resampled sound. SDL makes a mono wave stereo before it
 // resamples, and resampling costs in proportion to the channels, so the
@@ -75,18 +106,26 @@ SDL_AudioSpec Format(SDL_AudioFormat format, Uint8 channels, int rate) {
 // afterwards: the same samples in half the time, which a sound played on an
 // idle channel waits for.
 WaveSamples LoadConverted(const std::filesystem::path& file) {
-  SDL_AudioSpec audio_format;
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  if (SDL_LoadWAV(file.c_str(), &audio_format, &data, &length) == nullptr) {
-    throw SoundError(SDL_GetError());
+  const std::optional<std::string> bytes = ReadFileBytes(file);
+  if (!bytes) {
+    throw SoundError("Cannot read " + file.string());
   }
-  const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> loaded(data, &SDL_FreeWAV);
+  PcmWave wave;
+  try {
+    wave = ReadWave(*bytes);
+  } catch (const DamagedWaveError& error) {
+    throw SoundError(file.string() + ": " + error.what());
+  }
+  const std::string widened = wave.bits == 24 ? WidenedTo32Bits(wave.samples) : std::string();
+  const std::string_view data = wave.bits == 24 ? std::string_view(widened) : wave.samples;
+  const SDL_AudioSpec audio_format =
+      Format(SdlFormat(wave.bits), static_cast<Uint8>(wave.channels), wave.rate);
+  const std::size_t length = data.size();
   if (length == 0) {
     return {};  // SDL_ConvertAudio refuses an empty buffer.
   }
   WaveSamples samples((length + 1) / sizeof(int16_t));
-  SDL_memcpy(samples.data(), data, length);
+  SDL_memcpy(samples.data(), data.data(), length);
   const SDL_AudioSpec resampled =
       Format(AUDIO_F32SYS, std::min<Uint8>(audio_format.channels, SoundMixer::kOutputChannels),
              SoundMixer::kOutputRate);

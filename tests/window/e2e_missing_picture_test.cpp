@@ -1,7 +1,10 @@
 // A scene picture missing from the game folder: the press that needs it shows
-// the error box naming the file and stops there, and the run goes on.
+// the error box naming the file and stops there, and the run goes on. A scene
+// picture or the title picture cut short shows the same box as a missing one,
+// and nothing of it reaches the screen.
 #include "e2e_fixture.h"
 #include "state/sjis.h"
+#include "window/picture_area.h"
 
 namespace pelun3::testing {
 namespace {
@@ -47,6 +50,41 @@ TEST_F(MissingPicture, ThePressStopsAtItsErrorBoxAndTheNextPressWorks) {
   EXPECT_EQ(answerer->boxes.size(), 1u);
   EXPECT_NE(LabelText("moji_l"), start_message);
   EXPECT_NE(ShownPicture(), "start.bmp");
+}
+
+using DamagedPicture = EndToEnd;
+
+// Keeps the first half of the file, as a copy that was broken off does.
+void CutInHalf(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
+
+QString CannotOpen(const fs::path& file) { return Shown(Sjis("ﾌｧｲﾙ ") + file.string() + Sjis(" は開けません.")); }
+
+TEST_F(DamagedPicture, ACutSceneStopsThePressAtTheBoxOfAMissingOne) {
+  for (const char* file : kEventPictures) CutInHalf(folder.Picture(file));
+  OpenWindow();
+  Click("re");
+  const QString start_message = LabelText("moji_l");
+  const QImage start_picture = Find<PictureArea>("cg")->Picture();
+
+  Click("bouken_b");
+  ASSERT_EQ(answerer->boxes.size(), 1u);
+  const BoxAnswerer::Answered& box = answerer->boxes.front();
+  EXPECT_EQ(box.title, QString::fromUtf8("ペルン3"));
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  bool names_a_cut_picture = false;
+  for (const char* file : kEventPictures) names_a_cut_picture |= box.text == CannotOpen(folder.Picture(file));
+  EXPECT_TRUE(names_a_cut_picture) << box.text.toStdString();
+  EXPECT_EQ(LabelText("moji_l"), start_message) << "the event stopped before its message";
+  EXPECT_EQ(Find<PictureArea>("cg")->Picture(), start_picture) << "nothing of the cut picture is shown";
+  EXPECT_TRUE(Find("bouken_b")->isEnabled());
+}
+
+TEST_F(DamagedPicture, ACutTitleAtStartUpShowsTheBoxOfAMissingOne) {
+  CutInHalf(folder.Picture("title.bmp"));
+  OpenWindow();
+  ASSERT_EQ(answerer->boxes.size(), 1u);
+  EXPECT_EQ(answerer->boxes.front().text, CannotOpen(folder.Picture("title.bmp")));
+  EXPECT_TRUE(Find<PictureArea>("bak")->Picture().isNull()) << "the title holds no part of the cut file";
 }
 
 }  // namespace

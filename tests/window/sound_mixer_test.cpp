@@ -30,6 +30,8 @@ struct WaveFormat {
   int channels = kStereo;
   int bits = 16;
   uint16_t tag = 1;  // PCM
+  // The extensible format's longer fmt chunk, with PCM as its subformat.
+  bool extensible = false;
 };
 
 void PutLittleEndian(std::string& bytes, uint32_t value, int size) {
@@ -38,23 +40,40 @@ void PutLittleEndian(std::string& bytes, uint32_t value, int size) {
   }
 }
 
-// A RIFF WAVE file with one fmt and one data chunk around `data`.
-void WriteWave(const fs::path& file, const WaveFormat& format, const std::string& data) {
+std::string Chunk(const std::string& id, const std::string& body) {
+  std::string chunk = id;
+  PutLittleEndian(chunk, static_cast<uint32_t>(body.size()), 4);
+  chunk += body;
+  if (body.size() % 2 != 0) chunk.push_back('\0');
+  return chunk;
+}
+
+// A RIFF WAVE file with a fmt chunk, the chunks of `before_data` and one data
+// chunk around `data`.
+std::string WaveBytes(const WaveFormat& format, const std::string& data, const std::string& before_data = "") {
   const int block = format.channels * format.bits / 8;
+  std::string fmt;
+  PutLittleEndian(fmt, format.extensible ? 0xFFFE : format.tag, 2);
+  PutLittleEndian(fmt, static_cast<uint32_t>(format.channels), 2);
+  PutLittleEndian(fmt, static_cast<uint32_t>(format.rate), 4);
+  PutLittleEndian(fmt, static_cast<uint32_t>(format.rate * block), 4);
+  PutLittleEndian(fmt, static_cast<uint32_t>(block), 2);
+  PutLittleEndian(fmt, static_cast<uint32_t>(format.bits), 2);
+  if (format.extensible) {
+    PutLittleEndian(fmt, 22, 2);
+    PutLittleEndian(fmt, static_cast<uint32_t>(format.bits), 2);  // valid bits
+    PutLittleEndian(fmt, format.channels == 1 ? 0x4 : 0x3, 4);    // the speakers
+    PutLittleEndian(fmt, format.tag, 2);
+    fmt += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+  }
+  const std::string chunks = Chunk("fmt ", fmt) + before_data + Chunk("data", data);
   std::string bytes = "RIFF";
-  PutLittleEndian(bytes, static_cast<uint32_t>(36 + data.size()), 4);
-  bytes += "WAVEfmt ";
-  PutLittleEndian(bytes, 16, 4);
-  PutLittleEndian(bytes, format.tag, 2);
-  PutLittleEndian(bytes, static_cast<uint32_t>(format.channels), 2);
-  PutLittleEndian(bytes, static_cast<uint32_t>(format.rate), 4);
-  PutLittleEndian(bytes, static_cast<uint32_t>(format.rate * block), 4);
-  PutLittleEndian(bytes, static_cast<uint32_t>(block), 2);
-  PutLittleEndian(bytes, static_cast<uint32_t>(format.bits), 2);
-  bytes += "data";
-  PutLittleEndian(bytes, static_cast<uint32_t>(data.size()), 4);
-  bytes += data;
-  std::ofstream(file, std::ios::binary) << bytes;
+  PutLittleEndian(bytes, static_cast<uint32_t>(4 + chunks.size()), 4);
+  return bytes + "WAVE" + chunks;
+}
+
+void WriteWave(const fs::path& file, const WaveFormat& format, const std::string& data) {
+  std::ofstream(file, std::ios::binary) << WaveBytes(format, data);
 }
 
 std::string SixteenBit(const std::vector<int16_t>& samples) {
@@ -62,6 +81,12 @@ std::string SixteenBit(const std::vector<int16_t>& samples) {
   for (const int16_t sample : samples) {
     PutLittleEndian(data, static_cast<uint16_t>(sample), 2);
   }
+  return data;
+}
+
+std::string Repeated(const std::string& sample, int times) {
+  std::string data;
+  for (int i = 0; i < times; ++i) data += sample;
   return data;
 }
 
@@ -249,6 +274,19 @@ TEST_F(SoundMixerTest, RefusesHandlesThatHoldNoWave) {
   }
 }
 
+TEST_F(SoundMixerTest, ChunksBeforeTheSamplesAndBytesAfterTheRiffAreNoPartOfTheSound) {
+  const std::vector<int16_t> tone = Tone(300, 700, -700);
+  // An odd-sized chunk is followed by its pad byte; bytes after the RIFF
+  // chunk (left by some editors) are no chunk of it.
+  const std::string bytes = WaveBytes(WaveFormat{}, SixteenBit(tone), Chunk("LIST", "INFOx")) + "junk";
+  const fs::path file = folder_.path() / "chunks.wav";
+  std::ofstream(file, std::ios::binary) << bytes;
+
+  mixer_->Play(mixer_->OpenWave(file));
+
+  EXPECT_EQ(Sounding(PlayOut()), tone);
+}
+
 struct ConversionRow {
   const char* name;
   WaveFormat format;
@@ -285,8 +323,23 @@ INSTANTIATE_TEST_SUITE_P(
         ConversionRow{"Stereo22050Hz", {.rate = 22050}, SixteenBit(std::vector<int16_t>(2 * 4000, 16384)), 8000,
                       true},
         ConversionRow{"Mono8000Hz", {.rate = 8000, .channels = 1, .bits = 8}, std::string(3001, '\xC0'), 16543,
-                      true}),
+                      true},
+        ConversionRow{"TwentyFourBitMono", {.channels = 1, .bits = 24}, Repeated(std::string("\x00\x00\x40", 3), 500), 500, false},
+        ConversionRow{"ThirtyTwoBitStereo", {.bits = 32}, Repeated(std::string("\x00\x00\x00\x40", 4), 2 * 300),
+                      300, false},
+        ConversionRow{"ExtensibleSixteenBitStereo", {.extensible = true},
+                      SixteenBit(std::vector<int16_t>(2 * 600, 16384)), 600, false}),
     NamedAfterTheRow());
+
+// A short wave as the game's own sounds are: 16-bit mono.
+std::string GoodWave() {
+  return WaveBytes({.rate = 22050, .channels = 1}, SixteenBit(std::vector<int16_t>(400, 12000)));
+}
+
+fs::path WriteBytesAs(const fs::path& folder, const std::string& bytes) {
+  std::ofstream(folder / "damaged.wav", std::ios::binary) << bytes;
+  return folder / "damaged.wav";
+}
 
 struct BadFileRow {
   const char* name;
@@ -295,7 +348,7 @@ struct BadFileRow {
 
 class BadFileTest : public SoundMixerTest, public ::testing::WithParamInterface<BadFileRow> {};
 
-TEST_P(BadFileTest, OpeningThrowsWithSdlsText) {
+TEST_P(BadFileTest, OpeningThrowsAndTheMixerGoesOn) {
   const fs::path file = GetParam().make(folder_.path());
 
   try {
@@ -334,6 +387,57 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](const fs::path& folder) {
                                    WriteWave(folder / "mp3.wav", {.tag = 0x55}, std::string(400, '\x11'));
                                    return folder / "mp3.wav";
+                                 }},
+                      // Damaged files: each would play what lies past its end,
+                      // or samples read in the wrong shape.
+                      BadFileRow{"CutShort",
+                                 [](const fs::path& folder) {
+                                   const std::string whole = GoodWave();
+                                   return WriteBytesAs(folder, whole.substr(0, whole.size() - 301));
+                                 }},
+                      BadFileRow{"CutShortWithItsRiffSizeMended",
+                                 [](const fs::path& folder) {
+                                   std::string cut = GoodWave().substr(0, 44 + 99);
+                                   cut.replace(4, 4, std::string("\x87\x00\x00\x00", 4));  // 44 + 99 - 8
+                                   return WriteBytesAs(folder, cut);
+                                 }},
+                      BadFileRow{"RiffSizePromisesMore",
+                                 [](const fs::path& folder) {
+                                   std::string bytes = GoodWave();
+                                   bytes[6] = '\x10';
+                                   return WriteBytesAs(folder, bytes);
+                                 }},
+                      BadFileRow{"SamplesEndInsideAFrame",
+                                 [](const fs::path& folder) {
+                                   return WriteBytesAs(folder, WaveBytes({.channels = 1}, std::string(41, '\x20')));
+                                 }},
+                      BadFileRow{"FrameSizeOfAnotherFormat",
+                                 [](const fs::path& folder) {
+                                   std::string bytes = GoodWave();
+                                   bytes[32] = '\x04';  // the block alignment of 16-bit stereo
+                                   return WriteBytesAs(folder, bytes);
+                                 }},
+                      BadFileRow{"SamplesBeforeTheirFormat",
+                                 [](const fs::path& folder) {
+                                   std::string body = Chunk("data", std::string(8, '\x20'));
+                                   body += GoodWave().substr(12, 24);
+                                   std::string bytes = "RIFF";
+                                   PutLittleEndian(bytes, static_cast<uint32_t>(4 + body.size()), 4);
+                                   return WriteBytesAs(folder, bytes + "WAVE" + body);
+                                 }},
+                      BadFileRow{"SixChannels",
+                                 [](const fs::path& folder) {
+                                   return WriteBytesAs(folder, WaveBytes({.channels = 6}, std::string(120, '\x20')));
+                                 }},
+                      BadFileRow{"TwelveBitSamples",
+                                 [](const fs::path& folder) {
+                                   return WriteBytesAs(folder,
+                                                       WaveBytes({.channels = 1, .bits = 12}, std::string(120, '\x20')));
+                                 }},
+                      BadFileRow{"FloatSamples",
+                                 [](const fs::path& folder) {
+                                   return WriteBytesAs(folder,
+                                                       WaveBytes({.bits = 32, .tag = 3}, std::string(80, '\x20')));
                                  }}),
     NamedAfterTheRow());
 
