@@ -387,6 +387,7 @@ TEST_F(RefreshStatusTest, ADeathWithDaysLeftEndsOnTheDeathPicture) {
   ExpectScoreDraw();
   RefreshStatus(game);
   EXPECT_EQ(screen.Logged("LoadPicture"), std::vector<std::string>{"die.bmp"});
+  ASSERT_FALSE(screen.ShownTexts().empty());
   EXPECT_EQ(screen.ShownTexts().back(), DeathText());
 }
 

@@ -40,6 +40,7 @@ TEST_F(MagicTest, HealsIntPlusTwoAndSaysSo) {
     ExpectRefresh();
     magic_bClick(game);
     const std::string healed = std::to_string(intelligence + 2);
+    ASSERT_GE(screen.log.size(), 3u);
     EXPECT_EQ((std::vector<std::string>{"Colour 255,255,255", "PlayWave hp.wav",
                                         "ShowText " + Sjis("HPが") + healed + Sjis("回復した!!")}),
               std::vector<std::string>(screen.log.begin(), screen.log.begin() + 3));
@@ -109,6 +110,7 @@ TEST_F(TrainingTest, EachDrawGivesItsRowAfterItsMessage) {
     tokkun_bClick(game);
 
     const std::string message = Sjis(std::string("１週間、特訓した!!\r") + row.gain);
+    ASSERT_GE(screen.log.size(), 4u);
     EXPECT_EQ((std::vector<std::string>{"Colour 255,255,255", "PlayWave zemuri.wav",
                                         "LoadPicture tokkun.bmp", "ShowText " + message}),
               std::vector<std::string>(screen.log.begin(), screen.log.begin() + 4));

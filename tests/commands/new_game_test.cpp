@@ -70,7 +70,8 @@ TEST_F(NewGameTest, FirstStartAsksNothingAndPresentsTheStartInOrder) {
   const std::vector<std::string> opening = {"PlayWave 1.wav", "Stretch 1", "Colour 255,255,255",
                                             "PlayWave start.wav", "LoadPicture start.bmp"};
   ASSERT_GE(screen.log.size(), opening.size());
-  EXPECT_EQ(opening, std::vector<std::string>(screen.log.begin(), screen.log.begin() + 5));
+  EXPECT_EQ(opening, std::vector<std::string>(screen.log.begin(),
+                                              screen.log.begin() + std::ssize(opening)));
   EXPECT_TRUE(screen.Logged("AskYesNo").empty());
   EXPECT_TRUE(screen.picture_stretch);
   EXPECT_FALSE(screen.TimerOn(Timer::Timer3));
@@ -139,6 +140,7 @@ TEST_F(NewGameTest, LaterStartsAskDuringARunAndAfterItsEnd) {
     ExpectRefresh();
     reClick(game);
     EXPECT_EQ(std::vector<std::string>{Question()}, screen.Logged("AskYesNo"));
+    ASSERT_FALSE(screen.log.empty());
     EXPECT_EQ("PlayWave 1.wav", screen.log.front());
     EXPECT_TRUE(screen.TimerOn(Timer::Timer2));
   }
@@ -189,6 +191,7 @@ TEST_F(NewGameTest, AStartPictureThatCannotLoadStopsBeforeTheRefresh) {
   EXPECT_THROW(reClick(game), GameError);  // no score draw is scripted
 
   EXPECT_TRUE(screen.TimerOn(Timer::Timer2));
+  ASSERT_GE(screen.log.size(), 2u);
   EXPECT_EQ("PlayWave start.wav", screen.log[screen.log.size() - 2]);
   EXPECT_EQ(365, hero().days_left);
 }

@@ -40,6 +40,7 @@ TEST_F(ShopTest, OpeningCostsFiveDaysAndListsTheGoodsClosedUp) {
 
   const std::vector<std::string> opening = {"Colour 255,255,255", "PlayWave store.wav",
                                             "LoadPicture store.bmp"};
+  ASSERT_GE(screen.log.size(), opening.size());
   EXPECT_EQ(opening, std::vector<std::string>(screen.log.begin(), screen.log.begin() + 3));
   EXPECT_TRUE(screen.ShownTexts().empty());
   EXPECT_EQ(360, hero().days_left);

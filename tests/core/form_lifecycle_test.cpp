@@ -64,7 +64,9 @@ TEST_F(FormLifecycleRules, AFailedLoadEndsStartUpBeforeThePanelsMove) {
 TEST_F(FormLifecycleRules, AMissingTitlePictureIsTheLastStepsError) {
   screen.missing_pictures.insert("title.bmp");
   EXPECT_EQ(Sjis("ﾌｧｲﾙ title.bmp は開けません."), Create());
-  EXPECT_EQ("PlacePanels", screen.log.at(1));
+  EXPECT_EQ(std::vector<std::string>({"HoldWave 1.wav", "PlacePanels", "LoadTitlePicture title.bmp"}),
+            screen.log)
+      << "the panels are in place before the title fails";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // and every rule of the run is checked after every refresh.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 
@@ -43,13 +44,25 @@ void WriteDataFolder(const testing::TempGameFolder& folder) {
   folder.Write(folder.Data("name.dat"), TableFile(12, [](int i) { return Sjis("地図") + std::to_string(i); }));
 }
 
+// A soak plays a new game each time from the time of day; PELUN3_SOAK_SEED
+// replays the one a failure printed, press for press.
+uint32_t SoakSeed() {
+  const char* given = std::getenv("PELUN3_SOAK_SEED");
+  if (given == nullptr || *given == '\0') return SystemRandom::TimeOfDaySeed();
+  return static_cast<uint32_t>(std::stoul(given));
+}
+
 // Plays `presses` presses on a fresh game folder and reports what was played.
 void Soak(int64_t presses, bool lose_pictures) {
   testing::TempGameFolder folder;
   WriteDataFolder(folder);
-  const uint32_t game_seed = SystemRandom::TimeOfDaySeed();
+  const uint32_t game_seed = SoakSeed();
   const uint32_t player_seed = game_seed ^ 0x9E3779B9u;
-  SCOPED_TRACE("game seed " + std::to_string(game_seed));
+  // Printed first, so that even a crash leaves the seed to replay it with.
+  std::cout << "soak: game seed " << game_seed << " (replay with PELUN3_SOAK_SEED=" << game_seed
+            << ")" << std::endl;
+  SCOPED_TRACE("game seed " + std::to_string(game_seed) + ", replay with PELUN3_SOAK_SEED=" +
+               std::to_string(game_seed));
   SystemRandom random(game_seed);
   testing::FakeScreen screen;
   Game game(screen, random, GamePaths(folder.Root()));

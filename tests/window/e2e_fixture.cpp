@@ -122,16 +122,19 @@ std::string EndToEnd::ShownPicture() const {
 }
 
 bool EndToEnd::WaitForTheEndOfTheRun() {
-  return QTest::qWaitFor([this] { return !form->TimerOn(Timer::Timer2); }, kRunEndTimeoutMs);
+  return QTest::qWaitFor(
+      [this] { return form->game().state.phase != RunPhase::kRunInProgress; },
+      ScaledWait(kRunEndTimeoutMs));
 }
 
 bool EndToEnd::PlayUntilTheRunEnds() {
   const Tmy& hero = form->game().state.tmy;
-  const auto run_over = [this] { return !form->TimerOn(Timer::Timer2); };
+  const auto run_over = [this] { return form->game().state.phase != RunPhase::kRunInProgress; };
   for (int press = 0; press < kMaxPresses && !run_over(); ++press) {
     Click("bouken_b");
     const bool settled = QTest::qWaitFor(
-        [&] { return run_over() || (hero.hp > 0 && hero.days_left > 0); }, kRunEndTimeoutMs);
+        [&] { return run_over() || (hero.hp > 0 && hero.days_left > 0); },
+        ScaledWait(kRunEndTimeoutMs));
     if (!settled) break;
   }
   return run_over();

@@ -27,6 +27,11 @@ void WriteBytes(const fs::path& file, const std::string& bytes) {
   std::ofstream(file, std::ios::binary) << bytes;
 }
 
+int ScaledWait(int ms) {
+  const int scale = qEnvironmentVariableIntValue("PELUN3_TIME_SCALE");
+  return ms * (scale > 0 ? scale : 1);
+}
+
 SoundMixer& TestMixer() {
   static SoundMixer mixer;
   return mixer;
@@ -60,7 +65,7 @@ void WindowTest::SetUp() { catcher = std::make_unique<BoxCatcher>(); }
 void WindowTest::OpenWindow() {
   form = std::make_unique<TForm1>(folder.Path(), TestMixer());
   form->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), ScaledWait(5000)));
 }
 
 void WindowTest::TearDown() {

@@ -59,6 +59,11 @@ class BoxCatcher : public QObject {
   QMessageBox::StandardButton answer_;
 };
 
+// `ms` milliseconds of waiting on this build and machine: PELUN3_TIME_SCALE
+// (1 by default) times as long, so the sanitizers' slower game waits longer
+// instead of failing.
+int ScaledWait(int ms);
+
 // The Unicode text of a Shift_JIS game text, as a box shows it.
 QString Shown(const std::string& sjis);
 

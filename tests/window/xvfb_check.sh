@@ -6,6 +6,11 @@
 # a usable sound output the game has to say so in a box and end with an error.
 #
 #   xvfb-run -a -s "-screen 0 800x600x24" xvfb_check.sh GAME_DIR CLOSE_WINDOW [SHOT.png]
+#
+# Every wait ends at a deadline of PELUN3_TIME_SCALE (1 by default) times ten
+# seconds, so a slow build (the sanitizers) or a busy machine waits longer
+# instead of failing. A failure prints the game's own output and the X
+# server's window tree.
 set -euo pipefail
 
 game_dir=$1
@@ -13,7 +18,12 @@ close_window=$2
 screenshot=${3:-}
 
 for tool in xwininfo import convert; do
-  command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  if ! command -v "$tool" >/dev/null; then
+    # On a developer's machine the check steps aside; in CI it must run.
+    [ -n "${CI:-}" ] && { echo "FAIL: $tool is not installed"; exit 1; }
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
 done
 
 work=$(mktemp -d)
@@ -25,13 +35,32 @@ cleanup() {
 trap cleanup EXIT
 cp -r "$game_dir/pelun3" "$game_dir/dat" "$game_dir/cg" "$work/"
 
-SDL_AUDIODRIVER=dummy "$work/pelun3" &
-pid=$!
+wait_seconds=$(( 10 * ${PELUN3_TIME_SCALE:-1} ))
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- the game's output:"
+  cat "$work"/game*.log 2>/dev/null || true
+  echo "--- the X server's window tree:"
+  xwininfo -root -tree 2>&1 || true
+  exit 1
+}
+
+# The game always opens on this X server, whatever platform the caller's
+# environment names.
+start_game() {
+  local log=$1
+  shift
+  env QT_QPA_PLATFORM=xcb "$@" "$work/pelun3" >"$work/$log" 2>&1 &
+  pid=$!
+}
+
+start_game game.log SDL_AUDIODRIVER=dummy
 
 # The id of the first top-level window whose line in the tree matches $1.
 find_window() {
-  local found=
-  for _ in $(seq 100); do
+  local found= deadline=$(( SECONDS + wait_seconds ))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     found=$(xwininfo -root -tree | awk -v pattern="$1" '$0 ~ pattern {print $1; exit}')
     [ -n "$found" ] && break
     kill -0 "$pid" 2>/dev/null || break
@@ -40,15 +69,15 @@ find_window() {
   echo "$found"
 }
 
-# Waits up to ten seconds for the game to end and sets $status to its exit code.
+# Waits for the game to end and sets $status to its exit code.
 wait_for_end() {
-  for _ in $(seq 100); do
+  local deadline=$(( SECONDS + wait_seconds ))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
   if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: the game did not end when its window was closed"
-    exit 1
+    fail "the game did not end when its window was closed"
   fi
   status=0
   wait "$pid" || status=$?
@@ -56,7 +85,7 @@ wait_for_end() {
 }
 
 window=$(find_window 'ver1[.]0')
-[ -n "$window" ] || { echo "FAIL: the game window did not appear"; exit 1; }
+[ -n "$window" ] || fail "the game window did not appear"
 
 # One number of xwininfo's report, e.g. field "Width" -id "$window".
 field() {
@@ -71,14 +100,12 @@ y=$(field "Absolute upper-left Y" -id "$window")
 screen_w=$(field "Width" -root)
 screen_h=$(field "Height" -root)
 echo "window $window: ${width}x${height} at $x,$y on a ${screen_w}x${screen_h} screen"
-[ "$width" -eq 454 ] && [ "$height" -eq 348 ] ||
-  { echo "FAIL: the client area is not 454 x 348"; exit 1; }
+[ "$width" -eq 454 ] && [ "$height" -eq 348 ] || fail "the client area is not 454 x 348"
 expected_x=$(( (screen_w - 454) / 2 ))
 expected_y=$(( (screen_h - 348) / 2 ))
 if [ $(( x - expected_x )) -lt -1 ] || [ $(( x - expected_x )) -gt 1 ] ||
    [ $(( y - expected_y )) -lt -1 ] || [ $(( y - expected_y )) -gt 1 ]; then
-  echo "FAIL: the window is not centred (expected about $expected_x,$expected_y)"
-  exit 1
+  fail "the window is not centred (expected about $expected_x,$expected_y)"
 fi
 
 if [ -n "$screenshot" ]; then
@@ -98,21 +125,19 @@ fi
 rm -f "$work/dat/ex.dat"
 "$close_window" "$window"
 wait_for_end
-[ "$status" -eq 0 ] || { echo "FAIL: the game ended with status $status"; exit 1; }
-[ -f "$work/dat/ex.dat" ] || { echo "FAIL: closing did not write ex.dat"; exit 1; }
+[ "$status" -eq 0 ] || fail "the game ended with status $status"
+[ -f "$work/dat/ex.dat" ] || fail "closing did not write ex.dat"
 lines=$(tr -cd '\n' < "$work/dat/ex.dat" | wc -c)
-[ "$lines" -eq 9 ] || { echo "FAIL: ex.dat has $lines lines, not 9"; exit 1; }
+[ "$lines" -eq 9 ] || fail "ex.dat has $lines lines, not 9"
 
 # No sound output: a box instead of the window, and an error status once it is closed.
-SDL_AUDIODRIVER=no-such-driver "$work/pelun3" &
-pid=$!
+start_game game-without-sound.log SDL_AUDIODRIVER=no-such-driver
 box=$(find_window '"ペルン3"')
-[ -n "$box" ] || { echo "FAIL: no box told that there is no sound output"; exit 1; }
+[ -n "$box" ] || fail "no box told that there is no sound output"
 if xwininfo -root -tree | grep -q 'ver1[.]0'; then
-  echo "FAIL: the game window opened without sound output"
-  exit 1
+  fail "the game window opened without sound output"
 fi
 "$close_window" "$box"
 wait_for_end
-[ "$status" -ne 0 ] || { echo "FAIL: the game ended with status 0 without sound output"; exit 1; }
+[ "$status" -ne 0 ] || fail "the game ended with status 0 without sound output"
 echo "PASS"
