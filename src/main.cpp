@@ -1,18 +1,62 @@
-// The program entry: the application, the sound mixer, the window and the
-// event loop until the window is closed.
+// The program entry: the command line, the application, where the files are,
+// the sound mixer, the window and the event loop until the window is closed.
 #include <QApplication>
 #include <QIcon>
+#include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
+#include "core/command_line.h"
+#include "core/game_folders.h"
 #include "window/Unit1.h"
 #include "window/message_boxes.h"
 #include "window/sound_mixer.h"
 
+#ifndef PELUN3_VERSION
+#define PELUN3_VERSION "unknown"
+#endif
+// Where an install tree keeps the game data, seen from the executable's
+// folder; set by the install rules (cmake/install.cmake).
+#ifndef PELUN3_DATA_FROM_EXECUTABLE
+#define PELUN3_DATA_FROM_EXECUTABLE "../share/games/pelun3"
+#endif
+
 int main(int argc, char* argv[]) {
+  // Read before the toolkit starts, so that --help, --version and a wrong
+  // option need no display.
+  const pelun3::CommandLine command_line = pelun3::ParseCommandLine(
+      std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
+      pelun3::ProcessEnvironment()(pelun3::kNoFlashVariable));
+  switch (command_line.action) {
+    case pelun3::CommandLine::Action::kHelp:
+      std::fputs(pelun3::HelpText("pelun3").c_str(), stdout);
+      return 0;
+    case pelun3::CommandLine::Action::kVersion:
+      std::fputs(pelun3::VersionText(PELUN3_VERSION).c_str(), stdout);
+      return 0;
+    case pelun3::CommandLine::Action::kUsageError:
+      std::fprintf(stderr, "pelun3: %s\n%s\n", command_line.error.c_str(),
+                   pelun3::UsageLine("pelun3").c_str());
+      return 2;
+    case pelun3::CommandLine::Action::kPlay:
+      break;
+  }
+
   QApplication application(argc, argv);
+  // The class of the window (WM_CLASS "pelun3") and the desktop entry's name,
+  // which the desktop entry's StartupWMClass and a Wayland compositor match.
   QApplication::setApplicationName(QStringLiteral("pelun3"));
+  QApplication::setApplicationVersion(QStringLiteral(PELUN3_VERSION));
+  QApplication::setDesktopFileName(QStringLiteral("pelun3"));
+  // The window is designed left to right; Qt's -reverse must not mirror it.
+  QApplication::setLayoutDirection(Qt::LeftToRight);
+
+  const pelun3::GamePaths paths =
+      pelun3::ChooseGamePaths(QCoreApplication::applicationDirPath().toStdString(),
+                              pelun3::ProcessEnvironment(), {PELUN3_DATA_FROM_EXECUTABLE});
   // The task bar's picture of the game; without the file the window has none.
-  QApplication::setWindowIcon(QIcon(QCoreApplication::applicationDirPath() + "/cg/pelun3.bmp"));
+  QApplication::setWindowIcon(QIcon(QString::fromStdString(paths.Picture("pelun3.bmp").string())));
 
   std::unique_ptr<pelun3::SoundMixer> mixer;
   try {
@@ -25,7 +69,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  pelun3::TForm1 form(QCoreApplication::applicationDirPath().toStdString(), *mixer);
+  pelun3::TForm1 form(paths, *mixer, pelun3::WindowOptions{command_line.title_flashing});
   form.show();
   return application.exec();
 }

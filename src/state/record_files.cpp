@@ -40,14 +40,14 @@ void ReadInto(TextLineReader& reader, int32_t& field) {
 }
 
 void ReadRecordFile(const GamePaths& paths, Tmy& tmy) {
-  TextLineReader reader = TextLineReader::FromFile(paths.Data("my.dat"));
+  TextLineReader reader = TextLineReader::FromFile(paths.Record("my.dat"));
   tmy.name = reader.ReadLine();
   for (const auto field : kRecordNumbers) ReadInto(reader, tmy.*field);
   for (int32_t& count : tmy.item_count) ReadInto(reader, count);
 }
 
 void ReadAchievementsFile(const GamePaths& paths, Achievements& achievements, LoadProgress& progress) {
-  TextLineReader reader = TextLineReader::FromFile(paths.Data("ex.dat"));
+  TextLineReader reader = TextLineReader::FromFile(paths.Record("ex.dat"));
   progress.achievements_read = true;
   for (const auto field : kAchievementNumbers) ReadInto(reader, achievements.*field);
 }
@@ -123,12 +123,12 @@ std::string ResultsSheetBytes(const GameState& state, const GameTables& tables,
 
 void SaveRecord(const GamePaths& paths, const GameState& state, const GameTables& tables,
                 const std::string& score_label) {
-  WriteFileAtomically(paths.Data("my.dat"), RecordFileBytes(state));
+  WriteFileAtomically(paths.Record("my.dat"), RecordFileBytes(state));
   WriteFileAtomically(paths.ResultsSheet(), ResultsSheetBytes(state, tables, score_label));
 }
 
 void SaveAchievements(const GamePaths& paths, const GameState& state, const LoadProgress& progress) {
-  const std::filesystem::path file = paths.Data("ex.dat");
+  const std::filesystem::path file = paths.Record("ex.dat");
   std::error_code ignored;
   // An ex.dat that start-up never reached still holds the player's
   // achievements; the zeros in memory must not replace them.

@@ -25,6 +25,13 @@ class QTimer;
 
 namespace pelun3 {
 
+// What the command line chose for the window.
+struct WindowOptions {
+  // The title flicker's black frames (the game's look); without them the
+  // title only shakes, for players who are sensitive to flashing.
+  bool title_flashing = true;
+};
+
 class TForm1 final : public QWidget, public Screen {
   Q_OBJECT
 
@@ -33,11 +40,13 @@ class TForm1 final : public QWidget, public Screen {
   // folder, with dat and cg beside it) and runs FormCreate. An error in
   // FormCreate is shown before the window opens; the caller shows it then.
   TForm1(const std::filesystem::path& game_dir, SoundMixer& mixer);
+  // The same for the folders `paths` names (the portable or the installed
+  // game, core/game_folders.h).
+  TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options = {});
   // FormDestroy.
   ~TForm1() override;
 
   Game& game() { return game_; }
-  const FormControls& Controls() const { return controls_; }
   SoundMixer::WaveHandle cur_wave() const { return cur_wave_; }
 
   void ShowText(const std::string& text) override;
@@ -97,6 +106,7 @@ class TForm1 final : public QWidget, public Screen {
   void Timer3Timer();
 
   SoundMixer& mixer_;
+  WindowOptions options_;
   HandlerRunner runner_;
   SystemRandom random_;
   Game game_;

@@ -53,6 +53,9 @@ void TForm1::LoadPicture(const std::string& file) {
 void TForm1::SetPictureStretch(bool stretch) { controls_.cg->SetStretch(stretch); }
 
 void TForm1::BlackOutPicture() {
+  // --no-flash: the title keeps its last frame and only shakes.
+  if (!options_.title_flashing) return;
+
   controls_.cg->FillBlack();
   controls_.cg->repaint();
 }

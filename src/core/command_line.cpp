@@ -1,0 +1,113 @@
+#include "core/command_line.h"
+
+#include <array>
+#include <string_view>
+
+namespace pelun3 {
+
+namespace {
+
+// The toolkit's options that take the next argument as their value.
+constexpr std::array<std::string_view, 16> kToolkitOptionsWithValue = {
+    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry",
+    "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name", "visual",
+    "style", "stylesheet",
+};
+// The toolkit's options without a value.
+constexpr std::array<std::string_view, 6> kToolkitFlags = {
+    "reverse", "widgetcount", "nograb", "dograb", "testability", "sync",
+};
+// The toolkit's options that also take their value after "=".
+constexpr std::array<std::string_view, 3> kToolkitOptionsWithAttachedValue = {
+    "style", "stylesheet", "qmljsdebugger",
+};
+
+template <size_t N>
+bool OneOf(const std::array<std::string_view, N>& names, std::string_view name) {
+  for (const std::string_view known : names) {
+    if (known == name) return true;
+  }
+  return false;
+}
+
+// The name of an option spelt with one dash or two, or "" for no option.
+std::string_view OptionName(std::string_view argument) {
+  if (argument.size() < 2 || argument[0] != '-') return {};
+  argument.remove_prefix(argument[1] == '-' ? 2 : 1);
+  return argument;
+}
+
+CommandLine UsageError(std::string error) {
+  CommandLine line;
+  line.action = CommandLine::Action::kUsageError;
+  line.error = std::move(error);
+  return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const std::optional<std::string>& no_flash_variable) {
+  CommandLine line;
+  if (no_flash_variable && !no_flash_variable->empty() && *no_flash_variable != "0") {
+    line.title_flashing = false;
+  }
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (argument == "--help" || argument == "-h") {
+      line.action = CommandLine::Action::kHelp;
+      return line;
+    }
+    if (argument == "--version") {
+      line.action = CommandLine::Action::kVersion;
+      return line;
+    }
+    if (argument == "--no-flash") {
+      line.title_flashing = false;
+      continue;
+    }
+    const std::string_view name = OptionName(argument);
+    if (name.empty()) return UsageError("unexpected argument '" + argument + "'");
+    if (OneOf(kToolkitFlags, name)) continue;
+    if (OneOf(kToolkitOptionsWithValue, name)) {
+      if (i + 1 == arguments.size()) return UsageError("option '" + argument + "' needs a value");
+      ++i;
+      continue;
+    }
+    const size_t equals = name.find('=');
+    if (equals != std::string_view::npos && OneOf(kToolkitOptionsWithAttachedValue, name.substr(0, equals))) {
+      continue;
+    }
+    return UsageError("unknown option '" + argument + "'");
+  }
+  return line;
+}
+
+std::string UsageLine(const std::string& program) {
+  return "usage: " + program + " [--no-flash] [--help] [--version] [Qt options]";
+}
+
+std::string HelpText(const std::string& program) {
+  return UsageLine(program) +
+         "\n"
+         "\n"
+         "ペルン3 (Pelun 3): a small Japanese role-playing game played with one button.\n"
+         "\n"
+         "  --no-flash   show the shaking title without its black frames; the default\n"
+         "               title flickers black many times a second, which can be a\n"
+         "               risk for photosensitive players. Setting PELUN3_NO_FLASH=1\n"
+         "               does the same.\n"
+         "  -h, --help   print this help and exit\n"
+         "  --version    print the version and exit\n"
+         "\n"
+         "Qt's standard options (-platform, -display, -style, ...) are accepted; the\n"
+         "window is always laid out left to right.\n"
+         "\n"
+         "With a folder dat/ beside the executable the game runs portable and keeps\n"
+         "its records there. Installed, it keeps my.dat, ex.dat and 結果.txt in\n"
+         "$XDG_DATA_HOME/pelun3 (by default ~/.local/share/pelun3).\n";
+}
+
+std::string VersionText(const std::string& version) { return "pelun3 " + version + "\n"; }
+
+}  // namespace pelun3

@@ -1,0 +1,41 @@
+// The command line of pelun3, read before the window toolkit starts so that
+// --help, --version and a wrong option need no display. The game's own
+// options are few; the toolkit's standard options (-platform, -display,
+// -style, -reverse, ...) are let through for it, with or without their value,
+// in their one-dash and two-dash spellings.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace pelun3 {
+
+// The environment variable that, set to anything but "" or "0", switches the
+// title's black frames off as --no-flash does.
+inline constexpr const char* kNoFlashVariable = "PELUN3_NO_FLASH";
+
+struct CommandLine {
+  enum class Action {
+    kPlay,        // start the game
+    kHelp,        // print HelpText on standard output, exit 0
+    kVersion,     // print VersionText on standard output, exit 0
+    kUsageError,  // print the error and UsageLine on standard error, exit 2
+  };
+  Action action = Action::kPlay;
+  // Whether the title flicker shows its black frames (the game's look).
+  bool title_flashing = true;
+  // For kUsageError: what was wrong, e.g. "unknown option '--fast'".
+  std::string error;
+};
+
+// `arguments` without the program name; `no_flash_variable` the value of
+// PELUN3_NO_FLASH, if set. The first --help, --version or error decides.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
+                             const std::optional<std::string>& no_flash_variable);
+
+std::string UsageLine(const std::string& program);
+std::string HelpText(const std::string& program);
+std::string VersionText(const std::string& version);
+
+}  // namespace pelun3
