@@ -127,9 +127,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(error == bad_number);
     tables_read = 0;
   }
-  // ex.dat counts as read once it was opened.
-  if (first_broken <= 1) FUZZ_CHECK(!progress.achievements_read);
-  if (error.empty()) FUZZ_CHECK(progress.achievements_read);
+  // ex.dat counts as reached once my.dat was read whole, whether it then
+  // opened or not: the close writes it from then on.
+  if (error.empty() || IsIoError(error)) FUZZ_CHECK(progress.achievements_reached == (first_broken >= 1));
   FUZZ_CHECK(state.tmy.days_left == 0);
   const auto loaded = InLoadOrder(tables);
   for (size_t t = 0; t < loaded.size(); ++t) {

@@ -47,8 +47,10 @@ void ReadRecordFile(const GamePaths& paths, Tmy& tmy) {
 }
 
 void ReadAchievementsFile(const GamePaths& paths, Achievements& achievements, LoadProgress& progress) {
+  // Reached before the open: an ex.dat that start-up tried and failed to read
+  // is still the file the close must write.
+  progress.achievements_reached = true;
   TextLineReader reader = TextLineReader::FromFile(paths.Record("ex.dat"));
-  progress.achievements_read = true;
   for (const auto field : kAchievementNumbers) ReadInto(reader, achievements.*field);
 }
 
@@ -131,8 +133,9 @@ void SaveAchievements(const GamePaths& paths, const GameState& state, const Load
   const std::filesystem::path file = paths.Record("ex.dat");
   std::error_code ignored;
   // An ex.dat that start-up never reached still holds the player's
-  // achievements; the zeros in memory must not replace them.
-  if (!progress.achievements_read && std::filesystem::exists(file, ignored)) return;
+  // achievements; the zeros in memory must not replace them. One that it
+  // reached is written, and a failure to write it is the close's error.
+  if (!progress.achievements_reached && std::filesystem::exists(file, ignored)) return;
   WriteFileAtomically(file, AchievementsFileBytes(state.tmy.achievements));
 }
 

@@ -13,7 +13,9 @@ namespace pelun3 {
 // What the start-up load got through; the close uses it to decide whether
 // ex.dat may be written (see SaveAchievements).
 struct LoadProgress {
-  bool achievements_read = false;  // ex.dat was opened (read whole or in part)
+  // The load came to ex.dat: my.dat was read whole. Whether ex.dat then
+  // opened (it may be missing, a folder, unreadable) does not matter.
+  bool achievements_reached = false;
 };
 
 // Reads my.dat, ex.dat, item.dat, shop.dat, nakama.dat, reaitem.dat and
@@ -29,7 +31,8 @@ void SaveRecord(const GamePaths& paths, const GameState& state, const GameTables
 
 // Writes ex.dat at the close. When start-up never reached ex.dat because an
 // earlier file failed, an existing ex.dat is left alone rather than wiped with
-// zeros; a missing one is still created.
+// zeros; a missing one is still created. Once start-up reached it, the close
+// writes it whatever the load made of it, and a failed write throws IoError.
 void SaveAchievements(const GamePaths& paths, const GameState& state, const LoadProgress& progress);
 
 // The bytes of each file, as written.

@@ -50,7 +50,7 @@ TEST_F(FormLifecycleRules, StartUpHoldsTheFirstSoundSeedsLoadsThenPlacesThePanel
             screen.log);
   EXPECT_EQ(1, random.seeds);
   EXPECT_EQ("item.dat", game.tables.item_names[0]) << "the tables are loaded before the panels move";
-  EXPECT_TRUE(game.load.achievements_read);
+  EXPECT_TRUE(game.load.achievements_reached);
 }
 
 TEST_F(FormLifecycleRules, AFailedLoadEndsStartUpBeforeThePanelsMove) {

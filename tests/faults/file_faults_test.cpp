@@ -97,7 +97,7 @@ TEST(LoadFaults, AMissingDataFolderIsTheRecordsOpenError) {
   LoadProgress progress;
   EXPECT_EQ(Sjis("I/O ｴﾗｰ (2)"),
             ErrorText([&] { LoadData(GamePaths(folder.Root()), state, tables, progress); }));
-  EXPECT_FALSE(progress.achievements_read);
+  EXPECT_FALSE(progress.achievements_reached);
 }
 
 // Where each save's files lie; the sheet is beside the executable.

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 #include "state/game_error.h"
 #include "state/sjis.h"
 #include "support/temp_game_folder.h"
@@ -59,7 +62,7 @@ TEST_F(RecordFiles, LoadsEveryFileInOrder) {
   EXPECT_EQ("item.dat 1", tables.item_names[1]);
   EXPECT_EQ("name.dat 0", tables.map_names[0]);
   EXPECT_EQ("", tables.map_names[2]) << "a short table is no error";
-  EXPECT_TRUE(progress.achievements_read);
+  EXPECT_TRUE(progress.achievements_reached);
 }
 
 TEST_F(RecordFiles, AFailedFileEndsTheLoadAndKeepsWhatWasRead) {
@@ -69,11 +72,11 @@ TEST_F(RecordFiles, AFailedFileEndsTheLoadAndKeepsWhatWasRead) {
     std::string content;        // empty: the file is missing
     const char* error;
     bool record_read;
-    bool achievements_read;
+    bool achievements_reached;
     int tables_read;
   } rows[] = {
       {"missing my.dat", "my.dat", "", "I/O ｴﾗｰ (2)", false, false, 0},
-      {"missing ex.dat", "ex.dat", "", "I/O ｴﾗｰ (2)", true, false, 0},
+      {"missing ex.dat", "ex.dat", "", "I/O ｴﾗｰ (2)", true, true, 0},
       {"missing item.dat empties all tables", "item.dat", "", "I/O ｴﾗｰ (2)", true, true, 0},
       {"missing name.dat", "name.dat", "", "I/O ｴﾗｰ (2)", true, true, 4},
       {"bad number in ex.dat", "ex.dat", "1\r\nx\r\n", "入力値が数値ではありません.", true, true, 0},
@@ -88,7 +91,7 @@ TEST_F(RecordFiles, AFailedFileEndsTheLoadAndKeepsWhatWasRead) {
 
     EXPECT_EQ(Sjis(row.error), Load()) << row.what;
     EXPECT_EQ(row.record_read ? Sjis("ペルン") : "", state.tmy.name) << row.what;
-    EXPECT_EQ(row.achievements_read, progress.achievements_read) << row.what;
+    EXPECT_EQ(row.achievements_reached, progress.achievements_reached) << row.what;
     const TextTable* order[] = {&tables.item_names, &tables.shop_lines, &tables.nakama_names,
                                 &tables.rare_names, &tables.map_names};
     for (int t = 0; t < 5; ++t) {
@@ -104,7 +107,7 @@ TEST_F(RecordFiles, ABadNumberKeepsItsDigitsAndStopsTheRecord) {
   EXPECT_EQ(5, state.tmy.gold);
   EXPECT_EQ(12, state.tmy.lv) << "the field at fault keeps the digits before the fault";
   EXPECT_EQ(0, state.tmy.reserved1) << "nothing after the fault is read";
-  EXPECT_FALSE(progress.achievements_read);
+  EXPECT_FALSE(progress.achievements_reached);
 }
 
 TEST_F(RecordFiles, ARecordOfOnlyItsNameLoadsZeros) {
@@ -225,6 +228,57 @@ TEST_F(RecordFiles, TheCloseNeverWipesAchievementsThatWereNeverRead) {
   SaveAchievements(paths, state, LoadProgress{false});
   EXPECT_EQ(AchievementsFileBytes(state.tmy.achievements), folder.Read(folder.Data("ex.dat")))
       << "a missing ex.dat is created at the close";
+}
+
+// The close after a start-up that failed somewhere: ex.dat is kept only when
+// the load stopped before it; once the load reached it, the close writes it,
+// and a close that cannot is an error, never a silent skip.
+TEST_F(RecordFiles, TheCloseWritesTheAchievementsOnceStartUpReachedThem) {
+  const struct {
+    const char* what;
+    std::function<void(const testing::TempGameFolder&)> damage;
+    const char* close_error;  // "" when the close writes ex.dat
+    bool ex_dat_kept;
+  } rows[] = {
+      {"my.dat missing: the load never reached ex.dat",
+       [](const auto& f) { std::filesystem::remove(f.Data("my.dat")); }, "", true},
+      {"ex.dat missing", [](const auto& f) { std::filesystem::remove(f.Data("ex.dat")); }, "", false},
+      {"ex.dat with a bad number", [](const auto& f) { f.Write(f.Data("ex.dat"), "1\r\nx\r\n"); }, "", false},
+      {"a folder in place of ex.dat",
+       [](const auto& f) {
+         std::filesystem::remove(f.Data("ex.dat"));
+         std::filesystem::create_directory(f.Data("ex.dat"));
+       },
+       "I/O ｴﾗｰ (21)", false},
+  };
+  for (const auto& row : rows) {
+    WriteAllFiles();
+    state = {};
+    tables = {};
+    progress = {};
+    row.damage(folder);
+    const bool folder_in_place = std::filesystem::is_directory(folder.Data("ex.dat"));
+    const std::string before = folder_in_place ? "" : folder.Read(folder.Data("ex.dat"));
+    EXPECT_NE("", Load()) << row.what;
+    state.tmy.achievements.fuwa_count = 5;
+
+    std::string close_error;
+    try {
+      SaveAchievements(paths, state, progress);
+    } catch (const GameError& error) {
+      close_error = error.Text();
+    }
+
+    EXPECT_EQ(Sjis(row.close_error), close_error) << row.what;
+    if (folder_in_place) {
+      EXPECT_TRUE(std::filesystem::is_directory(folder.Data("ex.dat"))) << row.what;
+      std::filesystem::remove(folder.Data("ex.dat"));
+    } else {
+      EXPECT_EQ(row.ex_dat_kept ? before : AchievementsFileBytes(state.tmy.achievements),
+                folder.Read(folder.Data("ex.dat")))
+          << row.what;
+    }
+  }
 }
 
 }  // namespace
