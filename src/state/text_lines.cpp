@@ -1,6 +1,7 @@
 #include "state/text_lines.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -16,6 +17,17 @@ constexpr char kEndOfFile = 0x1A;
 constexpr size_t kNumberBytes = 32;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// The rename that replaces a file needs only the folder's permission, so the
+// save asks first whether the file itself may be written, as writing it in
+// place would: 0, or the errno of the refusal. A file without any write bit
+// was made read-only by the player and is refused even to root, which the
+// system would let write anything (Windows keeps its read-only mark the same
+// way against administrators).
+int WriteRefusal(const std::filesystem::path& path, const struct stat& existing) {
+  if ((existing.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 ? 0 : errno;
+}
 
 // Closes a descriptor on every way out of a scope.
 class FileDescriptor {
@@ -136,11 +148,26 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     throw IoError(error);
   };
 
+  struct stat existing {};
+  const bool replaces = ::stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
+  if (replaces) {
+    if (const int refusal = WriteRefusal(path, existing); refusal != 0) throw IoError(refusal);
+  }
+
   // The name holds this process's id, so a file already there is what a save
   // killed before its rename left behind (the id reused after a restart):
   // overwrite it rather than fail the save for good.
   FileDescriptor file(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
   if (file.get() < 0) throw IoError(errno);
+  if (replaces) {
+    // The new file is the old one's successor: it keeps the permission bits
+    // the player gave it and, where the process may hand it on, its owner, so
+    // a save run as root does not take the player's record away from them.
+    if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
+      [[maybe_unused]] const int kept_owner = ::fchown(file.get(), existing.st_uid, existing.st_gid);
+    }
+    if (::fchmod(file.get(), existing.st_mode & 0777) != 0) fail(errno);
+  }
   while (!bytes.empty()) {
     const ssize_t written = ::write(file.get(), bytes.data(), bytes.size());
     if (written < 0) {

@@ -6,6 +6,8 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
+#include <ios>
 #include <vector>
 
 #include "state/game_error.h"
@@ -126,6 +128,33 @@ TEST_F(AtomicWrite, ReportsTheErrnoOfAFolderInTheWayOrAMissingFolder) {
   EXPECT_EQ(Sjis("I/O ｴﾗｰ (21)"), ErrorOf(folder.Data("my.dat")));
   EXPECT_EQ(Sjis("I/O ｴﾗｰ (2)"), ErrorOf(folder.Root() / "missing" / "my.dat"));
   EXPECT_EQ(1u, FilesIn(folder.Root() / "dat"));
+}
+
+// The save writes a new file and renames it over the old one, which must not
+// undo what the player set on the old file: its permission bits come across.
+TEST_F(AtomicWrite, TheNewFileKeepsThePermissionBitsOfTheOneItReplaces) {
+  for (const std::filesystem::perms mode :
+       {std::filesystem::perms(0600), std::filesystem::perms(0640), std::filesystem::perms(0604),
+        std::filesystem::perms(0666), std::filesystem::perms(0755)}) {
+    folder.Write(folder.Data("my.dat"), "old\r\n");
+    std::filesystem::permissions(folder.Data("my.dat"), mode);
+    EXPECT_EQ("no error", ErrorOf(folder.Data("my.dat")));
+    EXPECT_EQ("new\r\n", folder.Read(folder.Data("my.dat")));
+    EXPECT_EQ(mode, std::filesystem::status(folder.Data("my.dat")).permissions()) << std::oct << int(mode);
+  }
+}
+
+// A file the player made read-only (no write bit at all) is not replaced,
+// whoever runs the game: the rename needs only the folder's permission, so
+// the save itself refuses, with the error an in-place write would give.
+TEST_F(AtomicWrite, AFileMadeReadOnlyIsAnIoErrorAndStaysAsItWas) {
+  folder.Write(folder.Data("my.dat"), "old\r\n");
+  std::filesystem::permissions(folder.Data("my.dat"), std::filesystem::perms(0444));
+
+  EXPECT_EQ(Sjis("I/O ｴﾗｰ (13)"), ErrorOf(folder.Data("my.dat")));
+  EXPECT_EQ("old\r\n", folder.Read(folder.Data("my.dat")));
+  EXPECT_EQ(std::filesystem::perms(0444), std::filesystem::status(folder.Data("my.dat")).permissions());
+  EXPECT_EQ(1u, FilesIn(folder.Root() / "dat")) << "no temporary file is left behind";
 }
 
 // A save killed before its rename leaves its temporary file; after a restart
