@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "file_size_limit.h"
+#include "support/file_size_limit.h"
 #include "state/game_error.h"
 #include "state/record_files.h"
 #include "state/sjis.h"

@@ -1,5 +1,6 @@
-// A fresh folder laid out as the game's (dat/ inside) under the system's
-// temporary folder, removed with everything in it when the test ends.
+// The tests' one temporary folder: a fresh folder under the system's
+// temporary folder, removed with everything in it when the test ends; and the
+// same laid out as the game's, with dat/ inside.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,20 +13,18 @@
 
 namespace pelun3::testing {
 
-class TempGameFolder {
+class TempFolder {
  public:
-  TempGameFolder() {
+  TempFolder() {
     std::string pattern = std::filesystem::temp_directory_path() / "pelun3-test-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "no temporary folder";
     root_ = pattern;
-    std::filesystem::create_directory(root_ / "dat");
   }
-  ~TempGameFolder() { std::filesystem::remove_all(root_); }
-  TempGameFolder(const TempGameFolder&) = delete;
-  TempGameFolder& operator=(const TempGameFolder&) = delete;
+  ~TempFolder() { std::filesystem::remove_all(root_); }
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
 
   const std::filesystem::path& Root() const { return root_; }
-  std::filesystem::path Data(const std::string& file) const { return root_ / "dat" / file; }
 
   static void Write(const std::filesystem::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
@@ -37,6 +36,12 @@ class TempGameFolder {
 
  private:
   std::filesystem::path root_;
+};
+
+class TempGameFolder : public TempFolder {
+ public:
+  TempGameFolder() { std::filesystem::create_directory(Root() / "dat"); }
+  std::filesystem::path Data(const std::string& file) const { return Root() / "dat" / file; }
 };
 
 }  // namespace pelun3::testing

@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
-#include <fstream>
-#include <iterator>
 
 #include "window/qt_text.h"
 
@@ -12,19 +10,10 @@ namespace pelun3::testing {
 
 namespace fs = std::filesystem;
 
-GameFolder::GameFolder() : path_(dir_.path().toStdString()) {
+GameFolder::GameFolder() {
   for (const char* sub : {"dat", "cg"}) {
-    fs::copy(fs::path(PELUN3_GAME_DIR) / sub, path_ / sub, fs::copy_options::recursive);
+    fs::copy(fs::path(PELUN3_GAME_DIR) / sub, Root() / sub, fs::copy_options::recursive);
   }
-}
-
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
 }
 
 int ScaledWait(int ms) {

@@ -8,33 +8,31 @@
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "support/temp_game_folder.h"
 #include "window/Unit1.h"
 #include "window/sound_mixer.h"
 
 namespace pelun3::testing {
 
 // A private game folder: dat/ and cg/ copied from the one the build made.
-class GameFolder {
+class GameFolder : public TempFolder {
  public:
   GameFolder();
-  const std::filesystem::path& Path() const { return path_; }
-  std::filesystem::path Data(const std::string& file) const { return path_ / "dat" / file; }
-  std::filesystem::path Picture(const std::string& file) const { return path_ / "cg" / file; }
-
- private:
-  QTemporaryDir dir_;
-  std::filesystem::path path_;
+  const std::filesystem::path& Path() const { return Root(); }
+  std::filesystem::path Data(const std::string& file) const { return Root() / "dat" / file; }
+  std::filesystem::path Picture(const std::string& file) const { return Root() / "cg" / file; }
 };
 
-std::string ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+inline std::string ReadBytes(const std::filesystem::path& file) { return TempFolder::Read(file); }
+inline void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  TempFolder::Write(file, bytes);
+}
 
 // The mixer of the test process, on SDL's dummy driver.
 SoundMixer& TestMixer();
