@@ -62,8 +62,9 @@ constexpr std::array<Event, 7> kBlessingEvents{
     Event{"hp.wav", "megami.bmp", GoddessSpring},
     Event{"hp.wav", "majin.bmp", DemonLordSpring},
     Event{"takara.wav", "rea.bmp", RareItem},
-    Event{"2.wav", "fuwa.bmp", FuwaFuwa},
-    Event{"2.wav", "enen.bmp", EnEn},
+    // The creatures show their aqua before they draw whether to give.
+    Event{"2.wav", "fuwa.bmp", FuwaFuwa, colour::kAqua},
+    Event{"2.wav", "enen.bmp", EnEn, colour::kAqua},
 };
 
 }  // namespace

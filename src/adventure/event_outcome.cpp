@@ -15,9 +15,12 @@ constexpr int32_t kEnenBoostPresses = 10;
 void Present(Game& game, const Event& event) {
   if (event.sound != nullptr) game.screen.PlayWave(event.sound);
   game.screen.LoadPicture(event.picture);
+  if (event.colour_before_draws) game.screen.SetMessageColour(*event.colour_before_draws);
   const Outcome outcome = event.decide(game);
   // The turn has already set white, so only the other colours are set here.
-  if (outcome.colour != colour::kWhite) game.screen.SetMessageColour(outcome.colour);
+  if (!event.colour_before_draws && outcome.colour != colour::kWhite) {
+    game.screen.SetMessageColour(outcome.colour);
+  }
   game.screen.ShowText(outcome.message);
   Apply(outcome.changes, game.state);
 }

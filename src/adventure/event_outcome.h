@@ -43,11 +43,15 @@ struct Event {
   const char* picture;
   // Makes the event's draws and tests, after its picture is shown.
   Outcome (*decide)(Game& game);
+  // The colour of an event that shows it before its draws (the two
+  // creatures); their outcome has the same colour.
+  std::optional<Rgb> colour_before_draws = std::nullopt;
 };
 
-// Runs one event: PlayWave, LoadPicture, the decision, the colour when it is
-// not the turn's white, ShowText, then the changes. A picture that cannot be
-// loaded throws out of here before anything is decided, shown or changed.
+// Runs one event: PlayWave, LoadPicture, the colour that comes before the
+// draws, the decision, else the decided colour when it is not the turn's
+// white, ShowText, then the changes. A picture that cannot be loaded throws
+// out of here before anything is decided, shown or changed.
 void Present(Game& game, const Event& event);
 
 void Apply(const Changes& changes, GameState& state);

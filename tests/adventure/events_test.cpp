@@ -9,6 +9,7 @@
 #include <climits>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "adventure/adventure_fixture.h"
@@ -58,6 +59,51 @@ struct EventRow {
 };
 
 class EventTableTest : public ::testing::TestWithParam<EventRow> {};
+
+// Scripted draws that also write themselves into the screen's log, so that a
+// test sees where among the presentation steps each draw falls.
+class DrawsInTheLog final : public RandomSource {
+ public:
+  DrawsInTheLog(FakeScreen& screen, ScriptedRandom& draws) : screen_(screen), draws_(draws) {}
+  int32_t Random(int32_t n) override {
+    screen_.log.push_back("Random " + std::to_string(n));
+    return draws_.Random(n);
+  }
+  void SeedFromTimeOfDay() override { draws_.SeedFromTimeOfDay(); }
+
+ private:
+  FakeScreen& screen_;
+  ScriptedRandom& draws_;
+};
+
+// Fuwa-Fuwa and En-En draw whether they give their gift after their aqua is
+// set: picture, colour, draw, message.
+TEST(CreatureEvents, SetTheirColourBeforeTheirDraw) {
+  const struct {
+    const char* what;
+    int32_t roll;
+    int32_t chances;
+    const char* picture;
+    const char* message;
+  } rows[] = {
+      {"Fuwa-Fuwa", 5, 4, "fuwa.bmp", "フワフワがいた！\rフワフワは手をふっている････"},
+      {"En-En", 6, 5, "enen.bmp", "エンエンがいた！\rエンエンは驚いているようだ････"},
+  };
+  for (const auto& row : rows) {
+    FakeScreen screen;
+    ScriptedRandom draws{{row.chances, 1}};
+    DrawsInTheLog random(screen, draws);
+    Game game(screen, random);
+    SetUpHero(game);
+
+    RunEvent(game, EventGroup::kBlessing, row.roll);
+
+    EXPECT_EQ(screen.log, (std::vector<std::string>{"PlayWave 2.wav", std::string("LoadPicture ") + row.picture,
+                                                    ColourEntry(colour::kAqua), "Random " + std::to_string(row.chances),
+                                                    "ShowText " + Sjis(row.message)}))
+        << row.what;
+  }
+}
 
 TEST_P(EventTableTest, PresentsInOrderThenChanges) {
   const EventRow& row = GetParam();
