@@ -18,6 +18,8 @@ void SaveWithScoreLabel(Game& game) {
 void Button2Click(Game& game) {
   Screen& screen = game.screen;
   screen.PlayWave("on.wav");
+  // The box lets only names of the rule through; RecordName holds whatever
+  // else reaches here to the same rule before it can reach my.dat.
   const std::string name = RecordName(screen.Caption(Control::entry_l));
   if (name.empty()) {
     screen.ShowMessage(Sjis("名前を入力してね"));

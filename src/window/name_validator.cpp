@@ -1,15 +1,13 @@
 #include "window/name_validator.h"
 
+#include "commands/record_name.h"
 #include "window/qt_text.h"
 
 namespace pelun3 {
 
 QValidator::State NameValidator::validate(QString& input, int&) const {
-  for (const QChar c : input) {
-    if (c.category() == QChar::Other_Control) return Invalid;
-  }
   const auto bytes = FromQt(input);
-  return bytes && bytes->size() <= kNameBoxBytes ? Acceptable : Invalid;
+  return bytes && IsRecordName(*bytes) ? Acceptable : Invalid;
 }
 
 }  // namespace pelun3

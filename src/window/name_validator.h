@@ -1,14 +1,12 @@
-// The rule of the name box: at most 10 bytes of Shift_JIS (five full-width
-// characters), one line, and only characters Shift_JIS can hold, so a typed
-// name always reaches the record whole.
+// The name box's validator: the text as typed, converted to Shift_JIS, must
+// be a name the record keeps whole. The rule itself is the core's
+// (IsRecordName); the box only converts, and refuses what Shift_JIS cannot
+// hold.
 #pragma once
 
 #include <QValidator>
-#include <cstddef>
 
 namespace pelun3 {
-
-inline constexpr std::size_t kNameBoxBytes = 10;
 
 class NameValidator final : public QValidator {
  public:

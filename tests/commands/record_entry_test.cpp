@@ -93,6 +93,34 @@ TEST_F(RecordEntryTest, ANameOfOneBlankIsStoredWithTheRunsScore) {
   EXPECT_EQ(Sjis("POINT:777点"), sheet[6]);
 }
 
+// A name that did not come through the edit box: a lead byte before a CR
+// must not carry the CR into the record, where it would end the name's line
+// and shift every number after it.
+TEST_F(RecordEntryTest, NoControlByteOfANameReachesTheRecordOrTheSheet) {
+  OpenEntry(777);
+  screen.SetCaption(Control::entry_l, "AB\x82\rC\x88\n\x1a");
+  Button2Click(game);
+
+  EXPECT_EQ("ABC", hero().name);
+  const std::vector<std::string> record = SplitLines(RecordFile());
+  ASSERT_EQ(275u, record.size());
+  EXPECT_EQ("ABC", record[0]);
+  EXPECT_EQ("777", record[17]);
+  const std::vector<std::string> sheet = SplitLines(Sheet());
+  ASSERT_EQ(8u, sheet.size());
+  EXPECT_EQ(Sjis("名前：ABCさん"), sheet[1]);
+  for (const std::string& bytes : {RecordFile(), Sheet()}) {
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      const auto byte = static_cast<unsigned char>(bytes[i]);
+      if (byte == '\r' || byte == '\n') {
+        EXPECT_EQ(bytes.substr(byte == '\r' ? i : i - 1, 2), "\r\n") << "a line break that is no line end at " << i;
+      } else {
+        EXPECT_GE(byte, 0x20) << "at " << i;
+      }
+    }
+  }
+}
+
 TEST_F(RecordEntryTest, AFailedSaveLeavesTheEntryDoneButTheClosingCaption) {
   OpenEntry(777);
   std::filesystem::create_directories(game.paths.Data("my.dat") / "in the way");
