@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick libx11-dev
+  dpkg-dev lintian desktop-file-utils appstream file
 )
 
 missing=()

@@ -1,0 +1,36 @@
+# The Debian package of the installed game, made by CPack from the install
+# rules (cmake/install.cmake):  cpack -G DEB  in the build folder.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pelun3)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "the pelun3 team")
+set(CPACK_PACKAGE_CONTACT "pelun3 maintainers <maintainers@users.noreply.c-seed-1a48095f.example>")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The executable without its debugging information, as Debian ships it.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The shared libraries are found by dpkg-shlibdeps; the fonts are named, as
+# the window's Japanese faces are substituted by the IPA fonts.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The description in the game's own words (README.md).
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small Japanese role-playing game played with one button")
+# CPack puts the summary on the Description line and this below it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
+"ペルンペルンポルカモルカ３ (Pelun 3) is a small Japanese role-playing game in
+one fixed-size window, whose whole adventure runs on one button. The hero
+lives 365 days; every press of 冒険！！！ costs days and draws one of 28
+events (fights, traps, chests, blessings, wonders), each with its own
+picture, sound and a message typed two bytes at a time.
+.
+Levels rise at 30 experience, death comes at 0 HP with a one-in-six
+revival, and when the days run out a last battle ends the run. Beside the
+button stand healing magic, a training that is offered now and then, a shop
+and the items. A run that beats the best score asks for a name and writes
+the record; nine achievements persist across runs.")
+
+include(CPack)

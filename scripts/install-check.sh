@@ -1,0 +1,315 @@
+#!/usr/bin/env bash
+# Checks the installed game as a player gets it: builds the Debian package,
+# runs lintian on it and validates its desktop entry and AppStream metadata;
+# then installs the game into a temporary prefix that is made read-only, and
+# plays it there under Xvfb with a fresh HOME, and again from the package
+# unpacked with dpkg-deb -x into another folder (the tree is relocatable):
+#   - the first start makes ~/.local/share/pelun3 with the clean records;
+#   - a close writes ex.dat there, and a second start keeps the records;
+#   - XDG_DATA_HOME moves the records; without any data folder the game shows
+#     its error box and plays on;
+#   - --help, --version and a wrong option answer without a display;
+#   - the window's class matches the desktop entry, its icon name is ペルン3,
+#     -reverse does not mirror it, and --no-flash shows no black title frame;
+#   - the install tree is unchanged byte for byte, and nothing is written into
+#     the folder the game was started from.
+# As root the game is played as the user nobody, so that the read-only tree
+# really is read-only to it.
+#
+#   bash scripts/install-check.sh [BUILD_DIR]      (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+
+build=${1:-build}
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELUN3_WERROR=ON
+fi
+cmake --build "$build" -j"$(nproc)"
+close_window=$(realpath "$build/tests/window/close_window")
+[ -x "$close_window" ] || { echo "FAIL: $build has no tests/window/close_window"; exit 1; }
+
+work=$(mktemp -d /tmp/pelun3-install-check.XXXXXX)
+chmod 755 "$work"
+pids=()
+cleanup() {
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  chmod -R u+w "$work" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+checks=0
+failures=0
+pass() { echo "ok: $*"; checks=$((checks + 1)); }
+fail() { echo "FAIL: $*"; checks=$((checks + 1)); failures=$((failures + 1)); }
+check() {  # check DESCRIPTION COMMAND...
+  local what=$1
+  shift
+  if "$@"; then pass "$what"; else fail "$what"; fi
+}
+
+# --- The package and its validators --------------------------------------
+echo "== the package"
+(cd "$build" && cpack -G DEB -B "$work/package" >"$work/cpack.log") ||
+  { cat "$work/cpack.log"; exit 1; }
+deb=$(ls "$work"/package/pelun3_*.deb)
+dpkg-deb --info "$deb"
+version=$(dpkg-deb --field "$deb" Version)
+project_version=$(sed -n 's/^project(pelun3 VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
+check "the package's version $version is the project's" [ "$version" = "$project_version" ]
+depends=$(dpkg-deb --field "$deb" Depends)
+for needed in fonts-ipafont-gothic fonts-ipafont-mincho libqt6widgets6 libsdl2-2.0-0; do
+  check "the package depends on $needed" grep -q "$needed" <<<"$depends"
+done
+# Run as root, lintian says it would rather not; it checks all the same.
+lintian --version
+lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 &&
+  status=0 || status=$?
+grep -v '^running with root privileges' "$work/lintian.log" || true
+check "lintian: no error, no warning" [ "$status" -eq 0 ]
+check "lintian: no E: or W: line" bash -c "! grep -q '^[EW]:' '$work/lintian.log'"
+
+unpacked=$work/unpacked
+dpkg-deb -x "$deb" "$unpacked"
+desktop=$unpacked/usr/share/applications/pelun3.desktop
+check "desktop-file-validate" desktop-file-validate "$desktop"
+metainfo=$(ls "$unpacked"/usr/share/metainfo/*.metainfo.xml)
+check "appstreamcli validate --no-net" appstreamcli validate --no-net "$metainfo"
+check "the desktop entry is named ペルン3" grep -qx 'Name=ペルン3' "$desktop"
+check "the desktop entry's categories" grep -qx 'Categories=Game;RolePlaying;' "$desktop"
+for size in 16 32 48 64 128 256; do
+  icon=$unpacked/usr/share/icons/hicolor/${size}x${size}/apps/pelun3.png
+  check "a ${size}x${size} icon" bash -c "file '$icon' | grep -q 'PNG image data, $size x $size'"
+done
+check "the manual page in section 6" test -f "$unpacked/usr/share/man/man6/pelun3.6.gz"
+check "the manual page warns of the flashing" bash -c \
+  "zcat '$unpacked/usr/share/man/man6/pelun3.6.gz' | grep -q photosensitive"
+
+# --- The command line, with no display ------------------------------------
+echo "== the command line"
+game_of() { echo "$1/games/pelun3"; }
+installed=$work/prefix
+cmake --install "$build" --prefix "$installed" >"$work/install.log"
+for tree in "$installed" "$unpacked/usr"; do
+  out=$(env -u DISPLAY "$(game_of "$tree")" --version) && status=0 || status=$?
+  check "--version prints the version and exits 0 ($tree)" [ "$status" -eq 0 -a "$out" = "pelun3 $project_version" ]
+  env -u DISPLAY "$(game_of "$tree")" --help >"$work/help.txt" && status=0 || status=$?
+  check "--help exits 0" [ "$status" -eq 0 ]
+  check "--help names --no-flash" grep -q -- '--no-flash' "$work/help.txt"
+  env -u DISPLAY "$(game_of "$tree")" --no-such-option >"$work/out.txt" 2>"$work/err.txt" && status=0 || status=$?
+  check "a wrong option exits 2" [ "$status" -eq 2 ]
+  check "a wrong option prints the usage line on stderr" grep -q '^usage: pelun3 ' "$work/err.txt"
+  check "a wrong option prints nothing on stdout" [ ! -s "$work/out.txt" ]
+done
+
+# --- Playing the installed game -------------------------------------------
+# The player: nobody when this runs as root, so that the read-only tree and
+# the check's own files are out of its reach; the user itself otherwise.
+as_player=()
+if [ "$(id -u)" -eq 0 ]; then
+  as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+fi
+
+# An X server of our own that any local user may use; -displayfd picks a free
+# display number.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -ac >"$work/xvfb.log" 2>&1 3>"$work/display" &
+pids+=($!)
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+unset XAUTHORITY
+echo "X server on $DISPLAY"
+
+# Lists every file and folder of a tree with its mode and checksum.
+tree_list() {
+  (cd "$1" && find . -printf '%y %m %p %l\n' | sort && find . -type f -print0 | sort -z | xargs -0 sha256sum)
+}
+
+# A fresh HOME for the player, and an empty folder to start the game from.
+new_home() {
+  local home
+  home=$(mktemp -d "$work/home.XXXXXX")
+  chmod 755 "$home"
+  mkdir "$home/cwd"
+  [ ${#as_player[@]} -eq 0 ] || chown -R nobody:nogroup "$home"
+  echo "$home"
+}
+
+game_pid=
+# start TREE HOME [env assignments...] [-- game options...]
+start_game() {
+  local tree=$1 home=$2
+  shift 2
+  local assignments=() options=()
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do assignments+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  options=("$@")
+  (cd "$home/cwd" && exec env -i PATH=/usr/bin:/bin DISPLAY="$DISPLAY" SDL_AUDIODRIVER=dummy \
+      "${assignments[@]}" "${as_player[@]}" "$(game_of "$tree")" "${options[@]}") \
+    >"$home/game.log" 2>&1 &
+  game_pid=$!
+  pids+=("$game_pid")
+}
+
+# The id of the first top-level window whose line in the tree matches $1.
+find_window() {
+  local found=
+  for _ in $(seq 100); do
+    found=$(xwininfo -root -tree | awk -v pattern="$1" '$0 ~ pattern {print $1; exit}')
+    [ -n "$found" ] && break
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "$found"
+}
+
+# Waits up to ten seconds for the game to end and sets $status to its exit
+# status, or to 124 when it is still running. (Not in a subshell: only this
+# shell can wait for its child.)
+wait_for_end() {
+  for _ in $(seq 100); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$game_pid" 2>/dev/null; then
+    status=124
+    return
+  fi
+  status=0
+  wait "$game_pid" || status=$?
+}
+
+# The colour of one pixel of the window, as ImageMagick writes it.
+pixel() {  # pixel WINDOW X Y
+  import -window "$1" "$work/shot.png" 2>/dev/null
+  convert "$work/shot.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+play_tree() {
+  local tree=$1 name=$2
+  local share=$tree/share/games/pelun3
+  echo "== playing $name ($tree)"
+  chmod -R a-w "$tree"
+  tree_list "$tree" >"$work/before-$name.txt"
+
+  # The first start makes the records folder with the clean records.
+  local home records window status
+  home=$(new_home)
+  records=$home/.local/share/pelun3
+  start_game "$tree" "$home" HOME="$home"
+  window=$(find_window 'ver1[.]0')
+  check "$name: the window opens" [ -n "$window" ]
+  [ -n "$window" ] || { cat "$home/game.log"; return; }
+  check "$name: the first start copies my.dat" cmp -s "$share/dat/my.dat" "$records/my.dat"
+  check "$name: the first start copies ex.dat" cmp -s "$share/dat/ex.dat" "$records/ex.dat"
+  check "$name: the records folder is private" [ "$(stat -c %a "$records")" = 700 ]
+  check "$name: the window's class is the desktop entry's StartupWMClass" bash -c \
+    "xprop -id $window WM_CLASS | grep -q '\"pelun3\", \"pelun3\"' && grep -qx 'StartupWMClass=pelun3' '$desktop'"
+  check "$name: the window's icon name is ペルン3" bash -c \
+    "xprop -id $window _NET_WM_ICON_NAME | grep -q '= \"ペルン3\"'"
+  check "$name: the caption stays the design's" bash -c \
+    "xprop -id $window _NET_WM_NAME | grep -q 'ペルンペルンポルカモルカ３ !!　ver1.0'"
+
+  # A close writes ex.dat into the records folder.
+  rm -f "$records/ex.dat"
+  "$close_window" "$window"
+  wait_for_end
+  check "$name: closing ends the game with status 0" [ "$status" -eq 0 ]
+  check "$name: the close writes ex.dat in the records folder" bash -c \
+    "[ \"\$(tr -cd '\n' < '$records/ex.dat' | wc -c)\" -eq 9 ]"
+
+  # A second start keeps the player's records.
+  printf 'PLAYER\r\n' | cat - <(tail -n +2 "$records/my.dat") >"$home/my.dat.new"
+  cp "$home/my.dat.new" "$records/my.dat"
+  cp "$records/my.dat" "$home/my.dat.kept"
+  cp "$records/ex.dat" "$home/ex.dat.kept"
+  start_game "$tree" "$home" HOME="$home"
+  window=$(find_window 'ver1[.]0')
+  check "$name: the second start opens the window" [ -n "$window" ]
+  check "$name: the second start keeps my.dat" cmp -s "$home/my.dat.kept" "$records/my.dat"
+  "$close_window" "$window"
+  wait_for_end
+  check "$name: the second close ends the game" [ "$status" -eq 0 ]
+  check "$name: ex.dat stays whole" cmp -s "$home/ex.dat.kept" "$records/ex.dat"
+  check "$name: nothing is written into the start folder" [ -z "$(ls -A "$home/cwd")" ]
+
+  # XDG_DATA_HOME moves the records; -reverse does not mirror the window.
+  home=$(new_home)
+  start_game "$tree" "$home" HOME="$home" XDG_DATA_HOME="$home/data" -- -reverse
+  window=$(find_window 'ver1[.]0')
+  check "$name: with XDG_DATA_HOME the records are there" test -f "$home/data/pelun3/my.dat"
+  check "$name: with XDG_DATA_HOME nothing goes to ~/.local" test ! -e "$home/.local"
+  # The status panel (0, 0, 160) stands on the right, the picture on the left.
+  check "$name: -reverse keeps the layout left to right" [ "$(pixel "$window" 440 190)" = "0,0,160" ]
+  "$close_window" "$window"
+  wait_for_end
+  check "$name: with -reverse the game ends with status 0" [ "$status" -eq 0 ]
+
+  # --no-flash and PELUN3_NO_FLASH: the title shakes without black frames.
+  local option black
+  for option in "--no-flash" "PELUN3_NO_FLASH=1"; do
+    home=$(new_home)
+    if [ "$option" = "--no-flash" ]; then
+      start_game "$tree" "$home" HOME="$home" -- --no-flash
+    else
+      start_game "$tree" "$home" HOME="$home" "$option"
+    fi
+    window=$(find_window 'ver1[.]0')
+    sleep 0.5
+    black=0
+    for _ in $(seq 30); do
+      [ "$(pixel "$window" 136 100)" = "0,0,0" ] && black=$((black + 1))
+    done
+    check "$name: $option shows no black title frame ($black of 30 black)" [ "$black" -eq 0 ]
+    "$close_window" "$window"
+    wait_for_end
+    check "$name: with $option the game ends with status 0" [ "$status" -eq 0 ]
+  done
+
+  # No data folder at all (no HOME), or a file in its place: the I/O error
+  # box, then the window all the same; the close cannot write ex.dat, so it
+  # is refused with the same box and the window stays until it is ended.
+  local box setup
+  for setup in "no HOME" "a file in the folder's place"; do
+    home=$(new_home)
+    if [ "$setup" = "no HOME" ]; then
+      start_game "$tree" "$home"
+    else
+      mkdir -p "$home/.local/share"
+      echo "in the way" >"$home/.local/share/pelun3"
+      [ ${#as_player[@]} -eq 0 ] || chown -R nobody:nogroup "$home"
+      start_game "$tree" "$home" HOME="$home"
+    fi
+    box=$(find_window '"ペルン3"')
+    check "$name, $setup: the error box opens" [ -n "$box" ]
+    [ -z "$box" ] || "$close_window" "$box"
+    window=$(find_window 'ver1[.]0')
+    check "$name, $setup: the window opens after the box" [ -n "$window" ]
+    [ -z "$window" ] || "$close_window" "$window"
+    box=$(find_window '"ペルン3"')
+    check "$name, $setup: the close is refused with the error box" [ -n "$box" ]
+    check "$name, $setup: the game plays on" kill -0 "$game_pid"
+    kill "$game_pid" 2>/dev/null || true
+    wait_for_end
+    check "$name, $setup: the game ended by the signal, not by a crash" [ "$status" -eq 143 ]
+    check "$name, $setup: nothing is written into the start folder" [ -z "$(ls -A "$home/cwd")" ]
+    if [ "$setup" = "a file in the folder's place" ]; then
+      check "$name, $setup: the file stays" grep -qx "in the way" "$home/.local/share/pelun3"
+    fi
+  done
+
+  tree_list "$tree" >"$work/after-$name.txt"
+  if diff -u "$work/before-$name.txt" "$work/after-$name.txt"; then
+    pass "$name: the install tree is unchanged byte for byte"
+  else
+    fail "$name: the install tree changed"
+  fi
+}
+
+play_tree "$installed" "cmake --install"
+# The unpacked package lies elsewhere than /usr: it must find its data all
+# the same.
+play_tree "$unpacked/usr" "dpkg-deb -x"
+
+echo "install check: $((checks - failures)) passed, $failures failed"
+[ "$failures" -eq 0 ]
