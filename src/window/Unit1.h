@@ -47,6 +47,7 @@ class TForm1 final : public QWidget, public Screen {
   ~TForm1() override;
 
   Game& game() { return game_; }
+  const FormControls& Controls() const { return controls_; }
   SoundMixer::WaveHandle cur_wave() const { return cur_wave_; }
 
   void ShowText(const std::string& text) override;
