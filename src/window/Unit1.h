@@ -17,9 +17,11 @@
 #include "core/screen.h"
 #include "core/random_source.h"
 #include "window/form_design.h"
+#include "window/frame_pacer.h"
 #include "window/handler_runner.h"
 #include "window/sound_mixer.h"
 #include "window/title_frames.h"
+#include "window/typing_schedule.h"
 
 class QTimer;
 
@@ -49,6 +51,10 @@ class TForm1 final : public QWidget, public Screen {
   Game& game() { return game_; }
   const FormControls& Controls() const { return controls_; }
   SoundMixer::WaveHandle cur_wave() const { return cur_wave_; }
+  FramePacer& frame_pacer() { return frame_pacer_; }
+  // The typed display's clock and sleeper; the steady clock unless a test
+  // gives its own.
+  void SetTypingClock(TypingClock clock);
 
   void ShowText(const std::string& text) override;
   void PlayWave(const std::string& file) override;
@@ -123,6 +129,9 @@ class TForm1 final : public QWidget, public Screen {
   TitleFrames title_frames_;
   SoundMixer::WaveHandle cur_wave_ = 0;
   bool shown_before_ = false;
+  // Every paint of the window waits for the display's next frame.
+  FramePacer frame_pacer_{*this};
+  TypingClock typing_clock_ = SteadyTypingClock();
 };
 
 }  // namespace pelun3

@@ -1,8 +1,6 @@
 // TForm1's presentation services: the typed message display, the sounds, the
 // scene pictures and the two frames of the title flicker.
 #include <QLabel>
-#include <chrono>
-#include <thread>
 
 #include "state/wrapping.h"
 #include "window/Unit1.h"
@@ -16,20 +14,23 @@ namespace pelun3 {
 // The thread is held from the first step to the end of the pause, and no
 // event is handled meanwhile: clicks wait in the queue and are handled
 // afterwards in order, and timer ticks are not delivered. Each step is
-// painted at once; repaint() also paints whatever else is pending (a picture
-// loaded just before), and nothing else.
+// painted at its deadline, outside the display's pace (the steps are 20 ms
+// apart, slower than a frame); the repaint also paints whatever else is
+// pending (a picture loaded just before), and nothing else.
 void TForm1::ShowText(const std::string& text) {
-  const auto start = std::chrono::steady_clock::now();
+  const TypingClock::TimePoint start = typing_clock_.now();
   const size_t steps = TypingStepCount(text.size());
   for (size_t step = 0; step < steps; ++step) {
-    std::this_thread::sleep_until(start + TypingStepDue(step));
+    typing_clock_.sleep_until(start + TypingStepDue(step));
     SetCaption(Control::moji_l, text.substr(0, TypedPrefixLength(text.size(), step)));
     game_.state.type_pos = wrap::Add(game_.state.type_pos, 1);
-    controls_.moji_l->repaint();
+    frame_pacer_.RepaintNow(*controls_.moji_l);
   }
   game_.state.type_pos = 0;
-  std::this_thread::sleep_until(start + TypingEnd(text.size()));
+  typing_clock_.sleep_until(start + TypingEnd(text.size()));
 }
+
+void TForm1::SetTypingClock(TypingClock clock) { typing_clock_ = std::move(clock); }
 
 // Each call loads its file afresh and queues it, so the sounds of successive
 // commands follow one another whole. The wave given up from cur_wave is
@@ -52,20 +53,20 @@ void TForm1::LoadPicture(const std::string& file) {
 
 void TForm1::SetPictureStretch(bool stretch) { controls_.cg->SetStretch(stretch); }
 
+// The flicker's frames are painted at the display's pace: a tick changes the
+// picture at once, and the next frame of the display shows the picture that
+// stands then.
 void TForm1::BlackOutPicture() {
   // --no-flash: the title keeps its last frame and only shakes.
   if (!options_.title_flashing) return;
-
   controls_.cg->FillBlack();
-  controls_.cg->repaint();
 }
 
 // Without a title picture (its load failed at start-up) the frame shows
 // nothing new and the area stays black.
 void TForm1::DrawTitle(int32_t placement) {
   const QImage& frame = title_frames_.Frame(placement);
-  if (!frame.isNull()) controls_.cg->DrawScaled(frame, frame.rect());
-  controls_.cg->repaint();
+  if (!frame.isNull()) controls_.cg->DrawFrame(frame);
 }
 
 }  // namespace pelun3

@@ -9,12 +9,12 @@
 #include "state/sjis.h"
 #include "window/button_icons.h"
 #include "window/fonts.h"
+#include "window/game_label.h"
 #include "window/gauge.h"
 #include "window/list_box.h"
 #include "window/name_validator.h"
 #include "window/picture_area.h"
 #include "window/qt_text.h"
-#include "window/wrapped_label.h"
 
 namespace pelun3 {
 
@@ -38,11 +38,11 @@ W* Place(W* widget, const char* name, QRect place) {
   return widget;
 }
 
-// A label as the design draws it: text from the top left, never markup; a
-// word-wrapped one keeps the line pitch of the game's faces.
+// A label as the design draws it: text from the top left, never markup, in
+// the line pitch of the game's faces.
 QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QFont& font,
                   bool word_wrap = false) {
-  QLabel* label = word_wrap ? new WrappedLabel(parent) : new QLabel(parent);
+  QLabel* label = new GameLabel(parent, word_wrap);
   Place(label, name, place);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -206,8 +206,11 @@ FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
     corner->setAlignment(Qt::AlignRight | Qt::AlignTop);
     SetColours(corner, kFuchsia);
   }
+  // A character height below the design's 16: the apostrophes and
+  // descenders of IPAPGothic bold take 17 rows at 16 pixels, one more than
+  // the strip has, and its opening caption has both.
   c.score_l = MakeLabel(&form, "score_l", QRect(0, 308, 273, 16),
-                        GameFont(Face::kPGothic, 16, kBold));
+                        GameFont(Face::kPGothic, 15, kBold));
   SetColours(c.score_l, Qt::blue, QColor(180, 180, 218));
   c.hi_l = MakeLabel(&form, "hi_l", QRect(0, 336, 453, 12), GameFont(Face::kPGothic, 12, kBold));
   SetColours(c.hi_l, QColor(0, 0, 128), QColor(128, 128, 192));

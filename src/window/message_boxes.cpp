@@ -1,20 +1,43 @@
 #include "window/message_boxes.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "state/sjis.h"
+#include "window/fonts.h"
 #include "window/qt_text.h"
 
 namespace pelun3 {
 
 namespace {
 
+// A box is a window of its own and takes no font from the game's window: left
+// alone it shows Japanese in whatever face the desktop falls back to.
+constexpr int kBoxTextPixels = 14;
+
 // Plain text always: a message with "<" in it must not be taken for markup.
 void Run(QMessageBox& box) {
   box.setTextFormat(Qt::PlainText);
+  box.setFont(GameFont(Face::kPGothic, kBoxTextPixels));
   box.exec();
 }
+
+// The new-game question is answered by its two buttons only. Qt would take
+// Escape and the close box (Alt+F4 too) for No, and an accidental key must
+// not decide whether a run goes on.
+class QuestionBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->matches(QKeySequence::Cancel)) return;
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override { event->ignore(); }
+};
 
 }  // namespace
 
@@ -32,7 +55,7 @@ void ShowMessageBox(QWidget* parent, const std::string& sjis_text) {
 }
 
 bool AskYesNoBox(QWidget* parent, const std::string& sjis_question) {
-  QMessageBox box(QMessageBox::Question, ToQt(Sjis("確認")), ToQt(sjis_question),
+  QuestionBox box(QMessageBox::Question, ToQt(Sjis("確認")), ToQt(sjis_question),
                   QMessageBox::NoButton, parent);
   box.setDefaultButton(box.addButton(ToQt(Sjis("はい(&Y)")), QMessageBox::YesRole));
   QPushButton* no = box.addButton(ToQt(Sjis("いいえ(&N)")), QMessageBox::NoRole);

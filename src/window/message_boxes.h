@@ -18,7 +18,8 @@ QString ApplicationTitle();
 // Error icon and one OK button.
 void ShowErrorBox(QWidget* parent, const QString& text);
 void ShowMessageBox(QWidget* parent, const std::string& sjis_text);
-// Buttons "はい(&Y)" and "いいえ(&N)"; false only when the answer is No.
+// Buttons "はい(&Y)" and "いいえ(&N)", and no other way to answer: false only
+// when the answer is No.
 bool AskYesNoBox(QWidget* parent, const std::string& sjis_question);
 
 }  // namespace pelun3

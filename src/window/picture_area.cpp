@@ -8,6 +8,7 @@ PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {}
 
 void PictureArea::SetPicture(QImage picture) {
   picture_ = std::move(picture);
+  black_ = false;
   UpdateOpacity();
   update();
 }
@@ -17,15 +18,6 @@ void PictureArea::SetStretch(bool stretch) {
   stretch_ = stretch;
   UpdateOpacity();
   update();
-}
-
-QImage& PictureArea::Canvas() {
-  if (picture_.isNull()) {
-    picture_ = QImage(size(), QImage::Format_RGB32);
-    picture_.fill(Qt::black);
-    UpdateOpacity();
-  }
-  return picture_;
 }
 
 // When the picture covers every pixel of the area, painting the window's
@@ -39,14 +31,32 @@ void PictureArea::UpdateOpacity() {
 
 void PictureArea::resizeEvent(QResizeEvent*) { UpdateOpacity(); }
 
+// The flicker blacks the area out every 10 ms. A canvas of the area's own
+// size becomes one black image kept for the purpose, shared rather than
+// filled, so that a canvas still sharing a title frame is never copied only
+// to be painted over.
 void PictureArea::FillBlack() {
-  Canvas().fill(Qt::black);
+  if (black_) return;
+  black_ = true;
+  if (picture_.isNull() || picture_.size() == size()) {
+    if (black_canvas_.size() != size()) {
+      black_canvas_ = QImage(size(), QImage::Format_RGB32);
+      black_canvas_.fill(Qt::black);
+    }
+    picture_ = black_canvas_;
+  } else {
+    QPainter(&picture_).fillRect(rect(), Qt::black);
+  }
+  UpdateOpacity();
   update();
 }
 
-void PictureArea::DrawScaled(const QImage& source, const QRect& target) {
-  QPainter painter(&Canvas());
-  painter.drawImage(target, source);
+// A finished frame covers every pixel of the canvas, so taking it (shared,
+// copy-on-write) is the same as drawing it.
+void PictureArea::DrawFrame(const QImage& frame) {
+  picture_ = frame;
+  black_ = false;
+  UpdateOpacity();
   update();
 }
 

@@ -1,6 +1,7 @@
 // An image control of the window (the picture area cg and the hidden bak): it
 // shows its picture at the top left, or scaled to fill the area once stretching
-// is on, and offers the picture as a canvas for the title flicker.
+// is on, and offers the picture as a canvas for the title flicker. A change
+// asks for a paint only when the area will look different.
 #pragma once
 
 #include <QImage>
@@ -20,19 +21,23 @@ class PictureArea final : public QWidget {
   // Drawing goes onto the picture itself; with no picture loaded the canvas
   // is a surface of the area's own size.
   void FillBlack();
-  // Scales all of `source` into `target` (in canvas pixels), cut to the canvas.
-  void DrawScaled(const QImage& source, const QRect& target);
+  // Copies `frame`, a finished picture of the area's own size, over the
+  // whole canvas.
+  void DrawFrame(const QImage& frame);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  QImage& Canvas();
   void UpdateOpacity();
 
   QImage picture_;
   bool stretch_ = false;
+  // Whether the area's rectangle of the canvas is black all over, as the
+  // flicker leaves it at every other tick.
+  bool black_ = false;
+  QImage black_canvas_;
 };
 
 }  // namespace pelun3

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstddef>
+#include <functional>
+#include <thread>
 
 namespace pelun3 {
 
@@ -30,6 +32,20 @@ constexpr std::chrono::milliseconds TypingStepDue(std::size_t step) {
 }
 constexpr std::chrono::milliseconds TypingEnd(std::size_t length) {
   return TypingStepDue(TypingStepCount(length)) + kTypingClosingPause;
+}
+
+// Where the typed display stands in time and how it waits for a deadline.
+// The window runs on the steady clock and the thread's own sleep; a test gives
+// a clock of its own and sees every deadline the display asked for.
+struct TypingClock {
+  using TimePoint = std::chrono::steady_clock::time_point;
+  std::function<TimePoint()> now;
+  std::function<void(TimePoint)> sleep_until;
+};
+
+inline TypingClock SteadyTypingClock() {
+  return {[] { return std::chrono::steady_clock::now(); },
+          [](TypingClock::TimePoint deadline) { std::this_thread::sleep_until(deadline); }};
 }
 
 }  // namespace pelun3

@@ -5,13 +5,19 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <functional>
 
 #include "state/game_error.h"
 #include "state/sjis.h"
+#include "window/frame_pacer.h"
+#include "window/gauge.h"
 #include "window/list_box.h"
 #include "window/picture_area.h"
 #include "window/title_frames.h"
+#include "window/typing_schedule.h"
 #include "window_fixture.h"
 
 namespace pelun3::testing {
@@ -86,6 +92,56 @@ TEST_F(Presentation, ShowTextPaintsEachStepAndHoldsTicksAndClicksUntilItEnds) {
   EXPECT_EQ(clicks, 1);
 }
 
+// A clock that moves only when the typed display sleeps: each sleep takes it
+// to the deadline asked for, which is noted with what the message showed
+// when the display went to sleep.
+class SteppedClock {
+ public:
+  TypingClock Clock(const QLabel* message) {
+    return {[this] { return now_; },
+            [this, message](TypingClock::TimePoint deadline) {
+              deadlines.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - start_));
+              shown.push_back(message->text().toStdString());
+              now_ = std::max(now_, deadline);
+            }};
+  }
+  std::vector<std::chrono::milliseconds> deadlines;
+  std::vector<std::string> shown;
+
+ private:
+  TypingClock::TimePoint start_ = TypingClock::TimePoint(std::chrono::hours(1));
+  TypingClock::TimePoint now_ = start_;
+};
+
+// Step k is due 20 ms x k after the start and the typing ends 400 ms after
+// the interval that follows the last step; each step shows two more bytes.
+TEST_F(Presentation, ShowTextSleepsUntilEachStepIsDueAndThroughTheClosingPause) {
+  using std::chrono::milliseconds;
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<milliseconds> deadlines;
+    std::vector<std::string> shown_after_the_first_sleep;
+  } rows[] = {
+      {"nothing", "", {milliseconds(0), milliseconds(420)}, {""}},
+      {"five bytes", "abcde",
+       {milliseconds(0), milliseconds(20), milliseconds(40), milliseconds(60), milliseconds(480)},
+       {"", "ab", "abcd", "abcde"}},
+      {"two full-width characters", Sjis("宝箱"),
+       {milliseconds(0), milliseconds(20), milliseconds(40), milliseconds(460)},
+       {"", "宝", "宝箱"}},
+  };
+  for (const auto& row : rows) {
+    SteppedClock clock;
+    form->SetTypingClock(clock.Clock(Find<QLabel>("moji_l")));
+    form->ShowText(row.text);
+    EXPECT_EQ(clock.deadlines, row.deadlines) << row.what;
+    ASSERT_FALSE(clock.shown.empty()) << row.what;
+    EXPECT_EQ(std::vector<std::string>(clock.shown.begin() + 1, clock.shown.end()), row.shown_after_the_first_sleep)
+        << row.what;
+  }
+}
+
 TEST_F(Presentation, ShowTextOfNothingClearsTheMessage) {
   QCoreApplication::processEvents();
   form->ShowText("");
@@ -139,6 +195,145 @@ TEST_F(Presentation, TitleFramesAreBlackOrTheTitlePictureFillingTheArea) {
       for (int x = 0; x < 273; x += 10) black += frame.pixelColor(x, y) == Qt::black;
     }
     EXPECT_LT(black, 28 * 20 / 2) << "placement " << placement << " covers the area";
+  }
+}
+
+// Notes every paint of a widget; for the picture area also what it showed.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* widget) : widget_(widget) { widget->installEventFilter(this); }
+  int paints = 0;
+  std::vector<QImage> pictures;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    ++paints;
+    if (auto* area = dynamic_cast<PictureArea*>(widget_)) pictures.push_back(area->Picture());
+    return false;
+  }
+
+ private:
+  QWidget* widget_;
+};
+
+// The window's paints on a clock the test moves by hand: a frame is due only
+// once the test has moved it on by a frame period.
+class PacedPresentation : public Presentation {
+ protected:
+  void SetUp() override {
+    Presentation::SetUp();
+    QCoreApplication::processEvents();
+    form->frame_pacer().SetClock([this] { return now_; });
+  }
+  void NextFrameDue() { now_ += form->frame_pacer().FramePeriod(); }
+  // One tick of Timer3, as its timer delivers it.
+  void Tick() {
+    auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer3"));
+    QTimerEvent tick(timer->timerId());
+    QCoreApplication::sendEvent(timer, &tick);
+    QCoreApplication::processEvents();
+  }
+  // Ticks come from the test alone; the timer stays on, as the rules see it.
+  void TakeOverTimer3() {
+    form->findChild<QTimer*>(QStringLiteral("Timer3"))->setInterval(std::chrono::hours(1));
+  }
+
+ private:
+  FramePacer::TimePoint now_ = FramePacer::TimePoint(std::chrono::hours(1));
+};
+
+bool AllBlack(const QImage& picture) {
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      if (picture.pixelColor(x, y) != Qt::black) return false;
+    }
+  }
+  return !picture.isNull();
+}
+
+// Every tick blacks the area out or draws the title in one of its placements
+// and turns the phase, whether or not a frame reaches the screen; the frame
+// that does shows the picture of the latest tick.
+TEST_F(PacedPresentation, TheFlickerDrawsAndTurnsAtEveryTickWhilePaintingWaitsForTheFrame) {
+  TakeOverTimer3();
+  auto* area = Find<PictureArea>("cg");
+  const TitleFrames frames(TitleRegion(Find<PictureArea>("bak")->Picture()), area->size());
+  PaintCount paints(area);
+  const int32_t& phase = form->game().state.shake_phase;
+  for (int tick = 0; tick < 12; ++tick) {
+    const int32_t before = phase;
+    Tick();
+    EXPECT_EQ(phase, 1 - before) << "tick " << tick;
+    if (before == 0) {
+      EXPECT_TRUE(AllBlack(area->Picture())) << "tick " << tick;
+    } else {
+      const auto placements = {0, 1, 2, 3};
+      EXPECT_TRUE(std::any_of(placements.begin(), placements.end(),
+                              [&](int placement) { return area->Picture() == frames.Frame(placement); }))
+          << "tick " << tick << " shows a placement of the title";
+    }
+  }
+  EXPECT_EQ(paints.paints, 0) << "no frame was due";
+
+  NextFrameDue();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints.paints > 0; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paints.paints, 1);
+  ASSERT_EQ(paints.pictures.size(), 1u);
+  EXPECT_EQ(paints.pictures.front(), area->Picture()) << "the frame shows the latest tick";
+}
+
+// Only painting waits for the frame: what the rules read back is new at once.
+TEST_F(PacedPresentation, CaptionsGaugesAndSwitchesHoldTheirNewValuesBeforeTheirFrame) {
+  auto* score = Find<QLabel>("score_l");
+  PaintCount paints(score);
+  form->SetCaption(Control::score_l, "POINT:1");
+  form->SetGauge(Control::hp_l, 100, 70);
+  form->SetEnabled(Control::bouken_b, true);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paints.paints, 0);
+  EXPECT_EQ(form->Caption(Control::score_l), "POINT:1");
+  EXPECT_EQ(score->text(), QStringLiteral("POINT:1"));
+  EXPECT_EQ(Find<Gauge>("hp_l")->Progress(), 70);
+  EXPECT_TRUE(form->Enabled(Control::bouken_b));
+  NextFrameDue();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return paints.paints == 1; }));
+}
+
+// A change that leaves a control looking as it did asks for no paint.
+TEST_F(PacedPresentation, WhatDidNotChangeIsNotPaintedAgain) {
+  form->SetTimer(Timer::Timer3, false);
+  const std::string status = form->Caption(Control::state_l);
+  const struct {
+    const char* what;
+    const char* control;
+    std::function<void()> before;
+    std::function<void()> change;
+    int paints;
+  } rows[] = {
+      {"a caption set to the text it shows", "state_l", [] {},
+       [&] { form->SetCaption(Control::state_l, status); }, 0},
+      {"a caption set to a new text", "state_l", [] {},
+       [&] { form->SetCaption(Control::state_l, "HP:1/10"); }, 1},
+      {"a gauge set to the value it shows", "hp_l", [&] { form->SetGauge(Control::hp_l, 100, 30); },
+       [&] { form->SetGauge(Control::hp_l, 100, 30); }, 0},
+      {"a gauge set to a value on the same pixel", "score_ll", [&] { form->SetGauge(Control::score_ll, 9999, 100); },
+       [&] { form->SetGauge(Control::score_ll, 9999, 101); }, 0},
+      {"a gauge whose bar moves", "hp_l", [] {}, [&] { form->SetGauge(Control::hp_l, 100, 80); }, 1},
+      {"the picture area black again", "cg", [&] { form->BlackOutPicture(); }, [&] { form->BlackOutPicture(); }, 0},
+      {"the picture area black after a title frame", "cg", [&] { form->DrawTitle(0); },
+       [&] { form->BlackOutPicture(); }, 1},
+  };
+  for (const auto& row : rows) {
+    row.before();
+    NextFrameDue();
+    QCoreApplication::processEvents();
+    PaintCount paints(Find(row.control));
+    row.change();
+    NextFrameDue();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.paints, row.paints) << row.what;
   }
 }
 

@@ -1,0 +1,94 @@
+#include "window/game_label.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+#include "window/text_lines.h"
+
+namespace pelun3 {
+
+GameLabel::GameLabel(QWidget* parent, bool word_wrap) : QLabel(parent) {
+  setTextFormat(Qt::PlainText);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  setWordWrap(word_wrap);
+}
+
+int GameLabel::LinePitch() const {
+  const int pixels = font().pixelSize();
+  return pixels > 0 ? pixels : fontMetrics().height();
+}
+
+// The ink comes from the glyphs' outlines: the font's bounding boxes are
+// rounded out to whole pixels and would claim a pixel more on either side.
+GameLabel::Line GameLabel::MakeLine(const QString& text, const QFont& font) {
+  auto layout = std::make_unique<QTextLayout>(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout->setTextOption(option);
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  QPainterPath outlines;
+  outlines.addText(0, 0, font, text);
+  const QRectF ink = outlines.boundingRect();
+  return {std::move(layout), ink.top(), ink.bottom()};
+}
+
+const std::vector<GameLabel::Line>& GameLabel::Lines(int width) const {
+  const int wrap_width = wordWrap() ? width : -1;
+  if (text() == laid_out_text_ && font() == laid_out_font_ && wrap_width == laid_out_width_) return lines_;
+  laid_out_text_ = text();
+  laid_out_font_ = font();
+  laid_out_width_ = wrap_width;
+  lines_.clear();
+  for (const QString& paragraph : laid_out_text_.split(QLatin1Char('\n'))) {
+    if (!wordWrap()) {
+      lines_.push_back(MakeLine(paragraph, laid_out_font_));
+      continue;
+    }
+    for (const LineSpan& span : BreakIntoLines(paragraph, laid_out_font_, width)) {
+      lines_.push_back(MakeLine(paragraph.mid(span.start, span.length), laid_out_font_));
+    }
+  }
+  return lines_;
+}
+
+int GameLabel::heightForWidth(int width) const {
+  return static_cast<int>(Lines(width).size()) * LinePitch();
+}
+
+QSize GameLabel::sizeHint() const {
+  const std::vector<Line>& lines = Lines(wordWrap() ? width() : -1);
+  qreal widest = 0;
+  for (const Line& line : lines) widest = std::max(widest, line.layout->lineAt(0).naturalTextWidth());
+  return QSize(static_cast<int>(std::ceil(widest)), static_cast<int>(lines.size()) * LinePitch());
+}
+
+QSize GameLabel::minimumSizeHint() const { return sizeHint(); }
+
+void GameLabel::paintEvent(QPaintEvent*) {
+  const QRect area = contentsRect();
+  const int pitch = LinePitch();
+  const std::vector<Line>& lines = Lines(area.width());
+  // Only lines that fit whole are drawn.
+  const auto shown = static_cast<size_t>(std::clamp<qsizetype>(area.height() / pitch, 0, std::ssize(lines)));
+  if (shown == 0) return;
+  const qreal em_top = QFontMetricsF(font()).ascent();
+  const qreal past_bottom =
+      static_cast<qreal>((shown - 1) * pitch) + em_top + lines[shown - 1].ink_bottom - area.height();
+  const qreal room_above = em_top + lines.front().ink_top;
+  const qreal raise = std::clamp(past_bottom, 0.0, std::max(room_above, 0.0));
+  QPainter painter(this);
+  painter.setPen(palette().color(foregroundRole()));
+  for (size_t i = 0; i < shown; ++i) {
+    const QTextLine line = lines[i].layout->lineAt(0);
+    const qreal x = (alignment() & Qt::AlignRight) ? area.width() - line.naturalTextWidth() : 0;
+    const qreal baseline = static_cast<qreal>(i * pitch) + em_top - raise;
+    lines[i].layout->draw(&painter, QPointF(area.left() + x, area.top() + baseline - line.ascent()));
+  }
+}
+
+}  // namespace pelun3

@@ -1,0 +1,54 @@
+// Every label of the window, laid out by one rule. Lines stand one character
+// height (the font's pixel size) apart, as they did in the game's Windows
+// faces; the IPA substitutes carry more leading (IPAGothic at 16 pixels takes
+// 18 a line), which would push the twelfth line of the status panel out of its
+// 201 pixels. The em box of each line stands in its pitch, so a full-width
+// character fills its line exactly; where the descenders of the last line
+// would cross the label's bottom edge (the best-score strip is 12 pixels high
+// at 12), the text moves up as far as its first line leaves room. A
+// word-wrapped label breaks its
+// paragraphs as BreakIntoLines says; a line that would reach past the label's
+// bottom edge is not drawn, so an overlong caption is cut there at a whole
+// line. The layout is kept until the caption, the font or the width changes:
+// the status refresh repaints some labels a hundred times a second.
+#pragma once
+
+#include <QLabel>
+#include <QTextLayout>
+#include <memory>
+#include <vector>
+
+namespace pelun3 {
+
+class GameLabel final : public QLabel {
+ public:
+  GameLabel(QWidget* parent, bool word_wrap);
+
+  // The distance from one line to the next: the font's pixel height.
+  int LinePitch() const;
+  // The height the text takes at a width, line breaks and wrapping included.
+  int heightForWidth(int width) const override;
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Line {
+    std::unique_ptr<QTextLayout> layout;
+    // The glyphs' ink above and below the baseline (top negative).
+    qreal ink_top;
+    qreal ink_bottom;
+  };
+  static Line MakeLine(const QString& text, const QFont& font);
+  // The caption's lines at `width`, from the top down.
+  const std::vector<Line>& Lines(int width) const;
+
+  mutable std::vector<Line> lines_;
+  mutable QString laid_out_text_;
+  mutable QFont laid_out_font_;
+  mutable int laid_out_width_ = -1;
+};
+
+}  // namespace pelun3

@@ -1,0 +1,75 @@
+// The title screen as the player sees it on a real X server: the opening
+// message keeps its 75 full-width spaces, which carry the title down to
+// moji_l's last line and the rest of it past the bottom edge, where it is cut
+// off at a whole line; and the best-score strip shows its letters whole,
+// descenders included.
+#include <QFontMetrics>
+#include <algorithm>
+#include <QPainter>
+
+#include "e2e_fixture.h"
+
+namespace pelun3::testing {
+namespace {
+
+using Title = EndToEnd;
+
+// The rows of `area` in `image` that hold a pixel other than `paper`.
+std::vector<int> InkRows(const QImage& image, const QRect& area, QRgb paper) {
+  std::vector<int> rows;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) {
+      if (image.pixel(x, y) != paper) {
+        rows.push_back(y - area.top());
+        break;
+      }
+    }
+  }
+  return rows;
+}
+
+// The first line takes a few of the spaces, the next four lines hold only
+// spaces, and the title begins on the sixth line, the last that moji_l's 101
+// pixels show whole; the rest of it goes on below, out of sight.
+TEST_F(Title, TheOpeningMessageKeepsItsSpacesAndTheTitleStandsOnTheLastLine) {
+  OpenWindow();
+  auto* message = Find<QLabel>("moji_l");
+  const int pitch = message->font().pixelSize();
+  const std::vector<int> rows = InkRows(form->grab().toImage(), message->geometry(), qRgb(0, 0, 0));
+  ASSERT_FALSE(rows.empty());
+  EXPECT_LT(rows.front(), pitch) << "the first line";
+  const auto between = [&](int from, int to) {
+    return std::count_if(rows.begin(), rows.end(), [&](int row) { return row >= from && row < to; });
+  };
+  EXPECT_EQ(between(pitch + 2, 5 * pitch), 0) << "lines two to five hold only full-width spaces";
+  EXPECT_GT(between(5 * pitch, 6 * pitch), 0) << "the title on the sixth line";
+  EXPECT_LT(rows.back(), 6 * pitch + 2) << "nothing of a seventh line";
+}
+
+TEST_F(Title, TheBestScoreStripShowsItsDescendersWhole) {
+  OpenWindow();
+  auto* strip = Find<QLabel>("hi_l");
+  ASSERT_TRUE(strip->text().contains(QLatin1Char('y')));
+  const QRgb paper = strip->palette().color(QPalette::Window).rgb();
+  const std::vector<int> shown = InkRows(form->grab().toImage(), strip->geometry(), paper);
+
+  // The same text drawn with room above and below.
+  const QFontMetrics metrics(strip->font());
+  QImage free_text(metrics.horizontalAdvance(strip->text()) + 8, 3 * metrics.height(), QImage::Format_RGB32);
+  free_text.fill(paper);
+  {
+    QPainter painter(&free_text);
+    painter.setFont(strip->font());
+    painter.setPen(strip->palette().color(QPalette::WindowText));
+    painter.drawText(QPoint(4, metrics.height() + metrics.ascent()), strip->text());
+  }
+  const std::vector<int> whole = InkRows(free_text, free_text.rect(), paper);
+  ASSERT_FALSE(whole.empty());
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back() - shown.front(), whole.back() - whole.front())
+      << "the strip shows " << shown.size() << " rows of ink from row " << shown.front() << " of its "
+      << strip->height();
+}
+
+}  // namespace
+}  // namespace pelun3::testing

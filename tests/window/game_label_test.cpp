@@ -1,0 +1,114 @@
+// The window's labels with the IPA faces: every glyph stands whole inside its
+// label, and a caption that runs past a label's bottom is cut at a whole line.
+#include <QLabel>
+#include <QPainter>
+#include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+
+#include "state/sjis.h"
+#include "window_fixture.h"
+
+namespace pelun3::testing {
+namespace {
+
+class Labels : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    OpenWindow();
+    ASSERT_TRUE(form);
+    form->SetTimer(Timer::Timer3, false);
+  }
+};
+
+// The colour most of a label's pixels have.
+QRgb Background(const QImage& image) {
+  std::map<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  }
+  return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+}
+
+// The smallest rectangle that holds every pixel of `image` that is a visible
+// part of a glyph: further from `paper` than a quarter of the way to `pen`.
+// Fainter pixels are the smoothing at a glyph's edge.
+QRect Ink(const QImage& image, QRgb paper, QRgb pen) {
+  const auto distance = [](QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+  };
+  const int visible = distance(paper, pen) / 4;
+  QRect ink;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (distance(image.pixel(x, y), paper) > visible) ink |= QRect(x, y, 1, 1);
+    }
+  }
+  return ink;
+}
+
+// A label with room below its lines must leave its last row clear: a glyph
+// that reaches it goes on past the edge. A label no taller than its lines
+// must show as much ink as its text drawn with room all round.
+std::string CutGlyphs(QLabel& label) {
+  const QImage shown = label.grab().toImage();
+  const QRgb paper = Background(shown);
+  const QRgb pen = label.palette().color(QPalette::WindowText).rgb();
+  const QRect ink = Ink(shown, paper, pen);
+  const int lines_height = label.heightForWidth(label.width());
+  if (label.wordWrap() || label.height() >= lines_height + 2) {
+    return ink.bottom() < label.height() - 1 ? "" : "ink on the last row";
+  }
+  const QFontMetrics metrics(label.font());
+  QImage free_text(metrics.horizontalAdvance(label.text()) + 20, 3 * metrics.height(), QImage::Format_RGB32);
+  free_text.fill(paper);
+  {
+    QPainter painter(&free_text);
+    painter.setFont(label.font());
+    painter.setPen(QColor(pen));
+    painter.drawText(QPoint(10, metrics.height() + metrics.ascent()), label.text());
+  }
+  const QSize whole = Ink(free_text, paper, pen).size();
+  if (ink.height() < whole.height()) return "cut at the top or bottom";
+  if (ink.width() < whole.width()) return "cut at a side";
+  return {};
+}
+
+TEST_F(Labels, EveryLabelShowsWholeGlyphs) {
+  // The corner labels open empty; give them what a run shows.
+  form->SetCaption(Control::time_l, Sjis("残り寿命：365日"));
+  form->SetCaption(Control::stage_l, Sjis("現在地：はじまりの村"));
+  for (QLabel* label : form->findChildren<QLabel*>()) {
+    if (label->text().isEmpty()) continue;
+    EXPECT_EQ(CutGlyphs(*label), "") << label->objectName().toStdString() << ": "
+                                     << label->text().toStdString();
+  }
+}
+
+// Lines stand 16 pixels apart in moji_l; a line that would reach past its
+// 101 pixels is left out whole, never drawn cut.
+TEST_F(Labels, ACaptionPastTheBottomIsCutAtAWholeLine) {
+  form->SetCaption(Control::moji_l, Sjis("一\r二\r三\r四\r五\r六\r七"));
+  auto* message = Find<QLabel>("moji_l");
+  const QImage shown = message->grab().toImage();
+  const QRgb paper = Background(shown);
+  const auto ink_rows = [&](int from, int to) {
+    int rows = 0;
+    for (int y = from; y < to; ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixel(x, y) != paper) {
+          ++rows;
+          break;
+        }
+      }
+    }
+    return rows;
+  };
+  EXPECT_GT(ink_rows(80, 96), 0) << "the sixth line stands";
+  EXPECT_EQ(ink_rows(96, 101), 0) << "the seventh line is left out";
+}
+
+}  // namespace
+}  // namespace pelun3::testing
