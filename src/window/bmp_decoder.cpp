@@ -175,11 +175,12 @@ std::vector<uint32_t> ReadPalette(const Bytes& file, const Layout& layout, uint6
 class Canvas {
  public:
   Canvas(const Layout& layout, std::vector<uint32_t> palette)
-      : width_(layout.width), height_(layout.height), palette_(std::move(palette)) {
-    picture_.width = width_;
-    picture_.height = height_;
+      : width_(layout.width), palette_(std::move(palette)) {
+    picture_.width = layout.width;
+    picture_.height = layout.height;
     // Pixels a run-length file skips stay black, as Qt and Windows leave them.
-    picture_.pixels.assign(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), 0xFF000000u);
+    picture_.pixels.assign(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height),
+                           0xFF000000u);
   }
 
   uint32_t Colour(uint32_t index) const {
@@ -191,13 +192,10 @@ class Canvas {
     picture_.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] =
         colour;
   }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
   DecodedPicture Take() { return std::move(picture_); }
 
  private:
   int width_;
-  int height_;
   std::vector<uint32_t> palette_;
   DecodedPicture picture_;
 };
@@ -308,8 +306,9 @@ DecodedPicture DecodeBmp(std::string_view file_bytes) {
   const Layout layout = ReadLayout(file);
   const std::vector<Channel> channels =
       layout.bits >= 16 && layout.bits != 24 ? ReadChannels(file, layout) : std::vector<Channel>{};
+  // The layout and the masks were read inside the file, so the headers end
+  // inside it too.
   const uint64_t headers_end = HeadersEnd(layout);
-  if (!file.Holds(0, headers_end)) Damaged("the file ends inside its headers");
   if (pixels_at < headers_end || pixels_at > file.Size()) Damaged("the pixels are said to lie outside the file");
   std::string_view pixels = file.From(pixels_at);
   if (layout.image_size > pixels.size()) Damaged("the pixels are shorter than the header says");

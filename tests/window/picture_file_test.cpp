@@ -288,6 +288,20 @@ INSTANTIATE_TEST_SUITE_P(
                      b.colours_used = 200;
                      return b.Bytes();
                    }},
+        PictureRow{"ColourMasksSharingBits",
+                   [] {
+                     std::string masks;
+                     for (const uint32_t mask : {0xF800u, 0x0FE0u, 0x001Fu}) Put(masks, mask, 4);
+                     return Bitmap{.width = 2, .bits = 16, .compression = 3, .masks = masks, .pixels = Rows(3, 4)}
+                         .Bytes();
+                   }},
+        PictureRow{"ColourMaskInPieces",
+                   [] {
+                     std::string masks;
+                     for (const uint32_t mask : {0xF00F00u, 0x00F0F0u, 0x0F000Fu}) Put(masks, mask, 4);
+                     return Bitmap{.width = 2, .bits = 32, .compression = 3, .masks = masks, .pixels = Rows(3, 8)}
+                         .Bytes();
+                   }},
         PictureRow{"NoPixelsAtAll",
                    [] {
                      Bitmap b = Plain24();
