@@ -121,6 +121,10 @@ TEST(SaveFaults, AFailedSaveShowsItsErrorAndKeepsEveryEarlierFileWhole) {
       fs::create_directory(FilePath(f, file));
     };
   };
+  // No write bit left: what the player does to keep a file as it is.
+  const auto read_only = [](const char* file) {
+    return [file](const testing::TempGameFolder& f) { fs::permissions(FilePath(f, file), fs::perms(0444)); };
+  };
   const auto no_data_folder = [](const testing::TempGameFolder& f) { fs::remove_all(f.Root() / "dat"); };
   const auto nothing = [](const testing::TempGameFolder&) {};
   const struct {
@@ -147,6 +151,12 @@ TEST(SaveFaults, AFailedSaveShowsItsErrorAndKeepsEveryEarlierFileWhole) {
       {"no data folder for ex.dat", Save::kAchievements, no_data_folder, 0, 0, "I/O ｴﾗｰ (2)",
        {"sheet"}, {}},
       {"disk full while writing ex.dat", Save::kAchievements, nothing, 8, 0, "I/O ｴﾗｰ (27)",
+       {"ex.dat", "my.dat", "sheet"}, {}},
+      {"my.dat made read-only", Save::kRecord, read_only("my.dat"), 0, 8, "I/O ｴﾗｰ (13)",
+       {"my.dat", "sheet", "ex.dat"}, {}},
+      {"the sheet made read-only", Save::kRecord, read_only("sheet"), 0, 8, "I/O ｴﾗｰ (13)", {"sheet"},
+       {"my.dat"}},
+      {"ex.dat made read-only", Save::kAchievements, read_only("ex.dat"), 0, 0, "I/O ｴﾗｰ (13)",
        {"ex.dat", "my.dat", "sheet"}, {}},
   };
   for (const auto& row : rows) {
