@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -80,6 +81,14 @@ std::string Palette(int entries) {
 }
 
 Bitmap Plain24() { return {.pixels = Rows(3, 16)}; }
+
+// Three rows of direct pixels whose colours lie where `masks` say.
+Bitmap BitFields(int32_t width, uint16_t bits, std::initializer_list<uint32_t> masks) {
+  std::string mask_bytes;
+  for (const uint32_t mask : masks) Put(mask_bytes, mask, 4);
+  const int stride = (width * bits + 31) / 32 * 4;
+  return {.width = width, .bits = bits, .compression = 3, .masks = mask_bytes, .pixels = Rows(3, stride)};
+}
 
 // Every pixel painted: runs, literal indices (padded to a 16-bit boundary) and
 // line ends.
@@ -169,12 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
         PictureRow{"SixteenBitsFiveFiveFive",
                    [] { return Bitmap{.width = 3, .bits = 16, .pixels = Rows(3, 8)}.Bytes(); }},
         PictureRow{"SixteenBitsFiveSixFiveInBitFields",
-                   [] {
-                     std::string masks;
-                     for (const uint32_t mask : {0xF800u, 0x07E0u, 0x001Fu}) Put(masks, mask, 4);
-                     return Bitmap{.width = 2, .bits = 16, .compression = 3, .masks = masks, .pixels = Rows(3, 4)}
-                         .Bytes();
-                   }},
+                   [] { return BitFields(2, 16, {0xF800, 0x07E0, 0x001F}).Bytes(); }},
         PictureRow{"EightBitsIndexed",
                    [] {
                      return Bitmap{.width = 4, .bits = 8, .palette = Palette(16), .pixels = Rows(3, 4, 16),
@@ -288,20 +292,8 @@ INSTANTIATE_TEST_SUITE_P(
                      b.colours_used = 200;
                      return b.Bytes();
                    }},
-        PictureRow{"ColourMasksSharingBits",
-                   [] {
-                     std::string masks;
-                     for (const uint32_t mask : {0xF800u, 0x0FE0u, 0x001Fu}) Put(masks, mask, 4);
-                     return Bitmap{.width = 2, .bits = 16, .compression = 3, .masks = masks, .pixels = Rows(3, 4)}
-                         .Bytes();
-                   }},
-        PictureRow{"ColourMaskInPieces",
-                   [] {
-                     std::string masks;
-                     for (const uint32_t mask : {0xF00F00u, 0x00F0F0u, 0x0F000Fu}) Put(masks, mask, 4);
-                     return Bitmap{.width = 2, .bits = 32, .compression = 3, .masks = masks, .pixels = Rows(3, 8)}
-                         .Bytes();
-                   }},
+        PictureRow{"ColourMasksSharingBits", [] { return BitFields(2, 16, {0xF800, 0x0FE0, 0x001F}).Bytes(); }},
+        PictureRow{"ColourMaskInPieces", [] { return BitFields(2, 32, {0xF00F00, 0x00F0F0, 0x0F000F}).Bytes(); }},
         PictureRow{"NoPixelsAtAll",
                    [] {
                      Bitmap b = Plain24();
