@@ -2,12 +2,18 @@
 // message keeps its 75 full-width spaces, which carry the title down to
 // moji_l's last line and the rest of it past the bottom edge, where it is cut
 // off at a whole line; and the best-score strip shows its letters whole,
-// descenders included.
+// descenders included. Screenshots of the screen itself show the flicker's
+// black frames and every placement of the title.
 #include <QFontMetrics>
-#include <algorithm>
 #include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <algorithm>
+#include <set>
 
 #include "e2e_fixture.h"
+#include "window/picture_area.h"
+#include "window/title_frames.h"
 
 namespace pelun3::testing {
 namespace {
@@ -69,6 +75,49 @@ TEST_F(Title, TheBestScoreStripShowsItsDescendersWhole) {
   EXPECT_EQ(shown.back() - shown.front(), whole.back() - whole.front())
       << "the strip shows " << shown.size() << " rows of ink from row " << shown.front() << " of its "
       << strip->height();
+}
+
+bool SamePixels(const QImage& a, const QImage& b) {
+  return a.convertToFormat(QImage::Format_RGB32) == b.convertToFormat(QImage::Format_RGB32);
+}
+
+// The picture area as the X server holds it: what was painted and flushed,
+// not what the window would draw now. From the first frame on, every
+// screenshot is black or one whole placement. PELUN3_SCREENSHOT_DIR, when
+// set, gets the first screenshots of the series.
+TEST_F(Title, TheScreenShowsBlackFramesAndEveryPlacementOfTheTitle) {
+  constexpr int kNone = -2;
+  constexpr int kBlack = -1;
+  constexpr int kSavedShots = 16;
+  OpenWindow();
+  auto* area = Find<PictureArea>("cg");
+  const TitleFrames frames(TitleRegion(Find<PictureArea>("bak")->Picture()), area->size());
+  QImage black(area->size(), QImage::Format_RGB32);
+  black.fill(Qt::black);
+  const QString series = qEnvironmentVariable("PELUN3_SCREENSHOT_DIR");
+  std::set<int> seen;
+  int shots = 0;
+  const bool all_seen = QTest::qWaitFor(
+      [&] {
+        const QPoint at = area->mapToGlobal(QPoint(0, 0));
+        const QImage shot = form->screen()->grabWindow(0, at.x(), at.y(), area->width(), area->height()).toImage();
+        int shown = SamePixels(shot, black) ? kBlack : kNone;
+        for (int placement = 0; placement < 4; ++placement) {
+          if (SamePixels(shot, frames.Frame(placement))) shown = placement;
+        }
+        // Until its first frame the area shows the window's background.
+        if (shown == kNone && seen.empty()) return false;
+        seen.insert(shown);
+        if (!series.isEmpty() && shots < kSavedShots) {
+          shot.save(series + QStringLiteral("/title-flicker-%1.png").arg(shots, 2, 10, QLatin1Char('0')), "PNG");
+        }
+        ++shots;
+        return seen.count(kBlack) == 1 && seen.count(0) == 1 && seen.count(1) == 1 && seen.count(2) == 1 &&
+               seen.count(3) == 1;
+      },
+      20000);
+  EXPECT_TRUE(all_seen) << shots << " screenshots";
+  EXPECT_EQ(seen.count(kNone), 0u) << "every screenshot is black or a whole placement";
 }
 
 }  // namespace
