@@ -29,7 +29,7 @@
 #include "window/Unit1.h"
 #include "window/qt_text.h"
 #include "window/sound_mixer.h"
-#include "window/typing_schedule.h"
+#include "core/typing_schedule.h"
 
 namespace {
 

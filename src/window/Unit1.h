@@ -21,7 +21,7 @@
 #include "window/handler_runner.h"
 #include "window/sound_mixer.h"
 #include "window/title_frames.h"
-#include "window/typing_schedule.h"
+#include "core/typing_schedule.h"
 
 class QTimer;
 

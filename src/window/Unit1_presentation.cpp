@@ -2,12 +2,11 @@
 // scene pictures and the two frames of the title flicker.
 #include <QLabel>
 
-#include "state/wrapping.h"
+#include "core/typed_message.h"
 #include "window/Unit1.h"
 #include "window/picture_area.h"
 #include "window/picture_file.h"
 #include "window/title_frames.h"
-#include "window/typing_schedule.h"
 
 namespace pelun3 {
 
@@ -18,16 +17,10 @@ namespace pelun3 {
 // apart, slower than a frame); the repaint also paints whatever else is
 // pending (a picture loaded just before), and nothing else.
 void TForm1::ShowText(const std::string& text) {
-  const TypingClock::TimePoint start = typing_clock_.now();
-  const size_t steps = TypingStepCount(text.size());
-  for (size_t step = 0; step < steps; ++step) {
-    typing_clock_.sleep_until(start + TypingStepDue(step));
-    SetCaption(Control::moji_l, text.substr(0, TypedPrefixLength(text.size(), step)));
-    game_.state.type_pos = wrap::Add(game_.state.type_pos, 1);
+  TypeMessage(game_.state, text, typing_clock_, [this](const std::string& shown) {
+    SetCaption(Control::moji_l, shown);
     frame_pacer_.RepaintNow(*controls_.moji_l);
-  }
-  game_.state.type_pos = 0;
-  typing_clock_.sleep_until(start + TypingEnd(text.size()));
+  });
 }
 
 void TForm1::SetTypingClock(TypingClock clock) { typing_clock_ = std::move(clock); }

@@ -17,7 +17,7 @@
 #include "window/list_box.h"
 #include "window/picture_area.h"
 #include "window/title_frames.h"
-#include "window/typing_schedule.h"
+#include "core/typing_schedule.h"
 #include "window_fixture.h"
 
 namespace pelun3::testing {

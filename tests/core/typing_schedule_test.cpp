@@ -1,6 +1,6 @@
 // The typed display grows a message two Shift_JIS bytes a step, from nothing
 // to the whole text, whatever the characters are.
-#include "window/typing_schedule.h"
+#include "core/typing_schedule.h"
 
 #include <gtest/gtest.h>
 
