@@ -3,15 +3,14 @@
 #include "state/text_lines.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <filesystem>
 #include <ios>
 #include <vector>
 
 #include "state/game_error.h"
 #include "state/sjis.h"
+#include "support/file_size_limit.h"
 #include "support/temp_game_folder.h"
 
 namespace pelun3 {
@@ -175,20 +174,15 @@ TEST_F(AtomicWrite, AFailedWriteLeavesTheEarlierFileAsItWas) {
   const std::string old_record = "old record\r\n";
   folder.Write(folder.Data("my.dat"), old_record);
 
-  rlimit saved{};
-  ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &saved));
-  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit small = saved;
-  small.rlim_cur = 64;
-  ASSERT_EQ(0, setrlimit(RLIMIT_FSIZE, &small));
   std::string error;
-  try {
-    WriteFileAtomically(folder.Data("my.dat"), std::string(4096, 'x'));
-  } catch (const GameError& e) {
-    error = e.Text();
+  {
+    const testing::FileSizeLimit full_disk(64);
+    try {
+      WriteFileAtomically(folder.Data("my.dat"), std::string(4096, 'x'));
+    } catch (const GameError& e) {
+      error = e.Text();
+    }
   }
-  setrlimit(RLIMIT_FSIZE, &saved);
-  std::signal(SIGXFSZ, old_handler);
 
   EXPECT_EQ(Sjis("I/O ｴﾗｰ (27)"), error);
   EXPECT_EQ(old_record, folder.Read(folder.Data("my.dat")));

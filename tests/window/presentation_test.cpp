@@ -10,14 +10,15 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/typing_schedule.h"
 #include "state/game_error.h"
 #include "state/sjis.h"
+#include "support/wave_bytes.h"
 #include "window/frame_pacer.h"
 #include "window/gauge.h"
 #include "window/list_box.h"
 #include "window/picture_area.h"
 #include "window/title_frames.h"
-#include "core/typing_schedule.h"
 #include "window_fixture.h"
 
 namespace pelun3::testing {
@@ -356,32 +357,10 @@ TEST(TitleFrames, ASmallTitlePictureIsPaddedWithBlack) {
   EXPECT_TRUE(TitleRegion(QImage()).isNull());
 }
 
-// A small valid wave: 16-bit stereo at 44100 Hz, a tenth of a second.
+// A small valid wave: 16-bit stereo at 44100 Hz, a tenth of a second of
+// silence.
 void WriteWave(const fs::path& file) {
-  const uint32_t frames = 4410;
-  const uint32_t data_bytes = frames * 4;
-  std::string bytes;
-  const auto u32 = [&](uint32_t v) {
-    for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<char>(v >> (8 * i)));
-  };
-  const auto u16 = [&](uint16_t v) {
-    bytes.push_back(static_cast<char>(v & 0xFF));
-    bytes.push_back(static_cast<char>(v >> 8));
-  };
-  bytes += "RIFF";
-  u32(36 + data_bytes);
-  bytes += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(2);
-  u32(44100);
-  u32(44100 * 4);
-  u16(4);
-  u16(16);
-  bytes += "data";
-  u32(data_bytes);
-  bytes.append(data_bytes, '\0');
-  WriteBytes(file, bytes);
+  WriteBytes(file, WaveBytes(WaveFormat{}, std::string(4410 * 4, '\0')));
 }
 
 TEST_F(Presentation, PlayWaveKeepsTheLastSoundLoadedAndNeverFails) {

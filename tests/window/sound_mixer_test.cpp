@@ -18,6 +18,9 @@
 #include <thread>
 #include <vector>
 
+#include "support/temp_game_folder.h"
+#include "support/wave_bytes.h"
+
 namespace pelun3 {
 namespace {
 
@@ -25,52 +28,13 @@ namespace fs = std::filesystem;
 
 constexpr int kStereo = SoundMixer::kOutputChannels;
 
-struct WaveFormat {
-  int rate = SoundMixer::kOutputRate;
-  int channels = kStereo;
-  int bits = 16;
-  uint16_t tag = 1;  // PCM
-  // The extensible format's longer fmt chunk, with PCM as its subformat.
-  bool extensible = false;
-};
-
-void PutLittleEndian(std::string& bytes, uint32_t value, int size) {
-  for (int i = 0; i < size; ++i) {
-    bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-  }
-}
-
-std::string Chunk(const std::string& id, const std::string& body) {
-  std::string chunk = id;
-  PutLittleEndian(chunk, static_cast<uint32_t>(body.size()), 4);
-  chunk += body;
-  if (body.size() % 2 != 0) chunk.push_back('\0');
-  return chunk;
-}
-
-// A RIFF WAVE file with a fmt chunk, the chunks of `before_data` and one data
-// chunk around `data`.
-std::string WaveBytes(const WaveFormat& format, const std::string& data, const std::string& before_data = "") {
-  const int block = format.channels * format.bits / 8;
-  std::string fmt;
-  PutLittleEndian(fmt, format.extensible ? 0xFFFE : format.tag, 2);
-  PutLittleEndian(fmt, static_cast<uint32_t>(format.channels), 2);
-  PutLittleEndian(fmt, static_cast<uint32_t>(format.rate), 4);
-  PutLittleEndian(fmt, static_cast<uint32_t>(format.rate * block), 4);
-  PutLittleEndian(fmt, static_cast<uint32_t>(block), 2);
-  PutLittleEndian(fmt, static_cast<uint32_t>(format.bits), 2);
-  if (format.extensible) {
-    PutLittleEndian(fmt, 22, 2);
-    PutLittleEndian(fmt, static_cast<uint32_t>(format.bits), 2);  // valid bits
-    PutLittleEndian(fmt, format.channels == 1 ? 0x4 : 0x3, 4);    // the speakers
-    PutLittleEndian(fmt, format.tag, 2);
-    fmt += std::string("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
-  }
-  const std::string chunks = Chunk("fmt ", fmt) + before_data + Chunk("data", data);
-  std::string bytes = "RIFF";
-  PutLittleEndian(bytes, static_cast<uint32_t>(4 + chunks.size()), 4);
-  return bytes + "WAVE" + chunks;
-}
+using testing::Chunk;
+using testing::PutLittleEndian;
+using testing::WaveBytes;
+using testing::WaveFormat;
+// A wave of the default format is already in the mixer's output format.
+static_assert(WaveFormat{}.rate == SoundMixer::kOutputRate);
+static_assert(WaveFormat{}.channels == SoundMixer::kOutputChannels);
 
 void WriteWave(const fs::path& file, const WaveFormat& format, const std::string& data) {
   std::ofstream(file, std::ios::binary) << WaveBytes(format, data);
@@ -134,22 +98,6 @@ void PrintTo(const Row& row, std::ostream* out) {
   *out << row.name;
 }
 
-class TemporaryFolder {
- public:
-  TemporaryFolder() {
-    std::string name = (fs::temp_directory_path() / "pelun3-sound-XXXXXX").string();
-    path_ = mkdtemp(name.data());
-  }
-  ~TemporaryFolder() { fs::remove_all(path_); }
-  TemporaryFolder(const TemporaryFolder&) = delete;
-  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
-
 void UseDiskOutput(const fs::path& output) {
   setenv("SDL_AUDIODRIVER", "disk", 1);
   setenv("SDL_DISKAUDIODELAY", "0", 1);
@@ -164,7 +112,7 @@ class SoundMixerTest : public ::testing::Test {
   }
 
   fs::path Wave(const std::string& name, const std::vector<int16_t>& samples) {
-    const fs::path file = folder_.path() / name;
+    const fs::path file = folder_.Root() / name;
     WriteWave(file, WaveFormat{}, SixteenBit(samples));
     return file;
   }
@@ -193,8 +141,8 @@ class SoundMixerTest : public ::testing::Test {
     return samples;
   }
 
-  TemporaryFolder folder_;
-  const fs::path output_ = folder_.path() / "output.raw";
+  testing::TempFolder folder_;
+  const fs::path output_ = folder_.Root() / "output.raw";
   std::optional<SoundMixer> mixer_;
 };
 
@@ -279,7 +227,7 @@ TEST_F(SoundMixerTest, ChunksBeforeTheSamplesAndBytesAfterTheRiffAreNoPartOfTheS
   // An odd-sized chunk is followed by its pad byte; bytes after the RIFF
   // chunk (left by some editors) are no chunk of it.
   const std::string bytes = WaveBytes(WaveFormat{}, SixteenBit(tone), Chunk("LIST", "INFOx")) + "junk";
-  const fs::path file = folder_.path() / "chunks.wav";
+  const fs::path file = folder_.Root() / "chunks.wav";
   std::ofstream(file, std::ios::binary) << bytes;
 
   mixer_->Play(mixer_->OpenWave(file));
@@ -301,7 +249,7 @@ class ConversionTest : public SoundMixerTest, public ::testing::WithParamInterfa
 // checked sample for sample where no resampling is involved.
 TEST_P(ConversionTest, ConvertsTheWholeWaveToTheOutputFormat) {
   const ConversionRow& row = GetParam();
-  const fs::path file = folder_.path() / "wave.wav";
+  const fs::path file = folder_.Root() / "wave.wav";
   WriteWave(file, row.format, row.data);
 
   mixer_->Play(mixer_->OpenWave(file));
@@ -349,7 +297,7 @@ struct BadFileRow {
 class BadFileTest : public SoundMixerTest, public ::testing::WithParamInterface<BadFileRow> {};
 
 TEST_P(BadFileTest, OpeningThrowsAndTheMixerGoesOn) {
-  const fs::path file = GetParam().make(folder_.path());
+  const fs::path file = GetParam().make(folder_.Root());
 
   try {
     mixer_->OpenWave(file);
@@ -450,8 +398,8 @@ struct NoOutputRow {
 class NoOutputTest : public ::testing::TestWithParam<NoOutputRow> {};
 
 TEST_P(NoOutputTest, StartingThrowsWithSdlsText) {
-  const TemporaryFolder folder;
-  UseDiskOutput(folder.path() / GetParam().output);
+  const testing::TempFolder folder;
+  UseDiskOutput(folder.Root() / GetParam().output);
   setenv("SDL_AUDIODRIVER", GetParam().driver, 1);
 
   try {
