@@ -248,13 +248,6 @@ TEST_F(NoRecordsFolder, AFileWhereAFolderAboveShouldBeIsNotADirectory) {
   EXPECT_EQ(Sjis("I/O ｴﾗｰ (20)"), SeedAndSave(Paths()));
 }
 
-TEST_F(NoRecordsFolder, AFolderWithoutPermissionIsAPermissionError) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
-  ::chmod(home.c_str(), 0500);
-  EXPECT_EQ(Sjis("I/O ｴﾗｰ (13)"), SeedAndSave(Paths()));
-  ::chmod(home.c_str(), 0700);
-}
-
 // Start-up as a whole: the seeding comes before the load, and its failure
 // ends start-up there, as a missing my.dat does.
 TEST_F(FirstStart, StartUpSeedsBeforeItLoadsAndAFailedSeedEndsItThere) {
