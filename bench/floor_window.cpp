@@ -17,7 +17,7 @@
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  const pelun3::bench::FirstPaintProbe probe;
+  pelun3::bench::PaintProbe probe;
   const pelun3::SoundMixer mixer;
   pelun3::InstallFontSubstitutes();
 
@@ -46,6 +46,6 @@ int main(int argc, char** argv) {
   window.show();
 
   pelun3::bench::WaitForFirstPaint(probe);
-  pelun3::bench::ReportCpuOverEventLoop("floor", pelun3::bench::MeasuredSpan(argc, argv));
+  pelun3::bench::ReportOverEventLoop(probe, "floor", pelun3::bench::MeasuredSpan(argc, argv));
   return 0;
 }

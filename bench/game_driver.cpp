@@ -1,7 +1,8 @@
 // The game's window as the comparison measures it: started the way the
 // program entry starts it, left on the title screen for one span, then put
 // into a run in progress by a click on `re` and left alone for another span.
-// It reports its first paint and the CPU of both spans (process_probe).
+// It reports its first paint, the screen's refresh rate, and the CPU and the
+// frames painted of both spans (process_probe).
 //
 // Usage: pelun3_game_driver [SECONDS]
 #include <QApplication>
@@ -17,15 +18,16 @@
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("pelun3"));
-  const pelun3::bench::FirstPaintProbe probe;
+  pelun3::bench::PaintProbe probe;
   const std::chrono::milliseconds span = pelun3::bench::MeasuredSpan(argc, argv);
 
   pelun3::SoundMixer mixer;
   pelun3::TForm1 form(PELUN3_BENCH_GAME_DIR, mixer);
   form.show();
   pelun3::bench::WaitForFirstPaint(probe);
+  pelun3::bench::ReportRefreshRate();
 
-  pelun3::bench::ReportCpuOverEventLoop("title", span);
+  pelun3::bench::ReportOverEventLoop(probe, "title", span);
 
   // The click returns once the new game has typed its message.
   form.findChild<QPushButton*>(QStringLiteral("re"))->click();
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the click on re started no run\n");
     return 1;
   }
-  pelun3::bench::ReportCpuOverEventLoop("run", span);
+  pelun3::bench::ReportOverEventLoop(probe, "run", span);
   // The window is not closed: closing would write the achievements into the
   // game folder.
   return 0;

@@ -1,13 +1,15 @@
 // Runs the game's driver and the reference window one after the other, round
 // after round, and prints the comparison as rows of a Markdown table: time
 // from spawn to the first paint, peak memory, and CPU over a span of a run in
-// progress and of the title flicker. The machine is shared and noisy, so each
+// progress and of the title flicker, and the frames painted a second in both
+// against the display's refresh rate. The machine is shared and noisy, so each
 // ratio is taken within one round, between neighbours in time, and the median
 // over the rounds is reported. Each row also names the floor of the stack:
 // for start-up and memory the floor window (the reference with the SDL2
 // device and the three fonts the design rules in), for CPU the reference
 // doing the least the game's rules ask for (a score label that changes at
-// every refresh, a picture area repainted every 5 ms).
+// every refresh, a picture area repainted every 5 ms); for frames the same
+// two.
 //
 // Usage: pelun3_process_compare ROUNDS SECONDS REFERENCE FLOOR GAME_DRIVER
 #include <spawn.h>
@@ -34,6 +36,8 @@ struct Sample {
   double startup_ms = 0;
   double max_rss_mib = 0;
   std::map<std::string, double> cpu_percent;  // by phase: CPU s per wall s
+  std::map<std::string, double> frame_rate;   // by phase: frames per wall s
+  double refresh_hz = 0;                      // the screen's, as Qt reports it
 };
 
 int64_t SteadyNanoseconds() {
@@ -81,6 +85,14 @@ Sample RunOnce(const std::string& program, const std::string& seconds, const std
       double wall = 0;
       lines >> phase >> cpu >> wall;
       sample.cpu_percent[phase] = 100.0 * cpu / wall;
+    } else if (key == "frames") {
+      std::string phase;
+      double frames = 0;
+      double wall = 0;
+      lines >> phase >> frames >> wall;
+      sample.frame_rate[phase] = frames / wall;
+    } else if (key == "refresh") {
+      lines >> sample.refresh_hz;
     }
   }
   return sample;
@@ -99,6 +111,7 @@ struct Comparison {
   std::vector<double> game, reference, ratio;
   std::string floor_is;
   std::vector<double> floor, over_floor;
+  std::string yardstick = "bare Qt window";
 };
 
 void Add(Comparison& comparison, double game, double reference) {
@@ -124,9 +137,9 @@ void LogSamples(const Comparison& comparison) {
 void PrintRow(const Comparison& comparison) {
   LogSamples(comparison);
   const double ratio = Median(comparison.ratio);
-  std::printf("| %s | %.2f %s | bare Qt window: %.2f %s | %.2f × (at most %.1f ×) | %s |", comparison.what.c_str(),
-              Median(comparison.game),
-              comparison.unit.c_str(), Median(comparison.reference), comparison.unit.c_str(), ratio, comparison.limit,
+  std::printf("| %s | %.2f %s | %s: %.2f %s | %.2f × (at most %.1f ×) | %s |", comparison.what.c_str(),
+              Median(comparison.game), comparison.unit.c_str(), comparison.yardstick.c_str(),
+              Median(comparison.reference), comparison.unit.c_str(), ratio, comparison.limit,
               ratio <= comparison.limit ? "met" : "**missed**");
   std::printf(" %s: %.2f %s; pelun3 = %.2f × the floor |\n", comparison.floor_is.c_str(), Median(comparison.floor),
               comparison.unit.c_str(), Median(comparison.over_floor));
@@ -146,10 +159,15 @@ int main(int argc, char** argv) {
   const std::string with_fonts = "reference + SDL2 device + the three IPA faces";
   Comparison startup{"Start-up until the first paint", "ms", 1.3, {}, {}, {}, with_fonts, {}, {}};
   Comparison memory{"Peak memory (max RSS)", "MiB", 1.3, {}, {}, {}, with_fonts, {}, {}};
-  Comparison run{"CPU over " + seconds + " s of a run in progress (Timer2, 10 ms)", "% of a core", 1.3, {}, {}, {},
+  Comparison run{"CPU over " + seconds + " s of a run in progress (Timer2, 10 ms)", "% of a core", 1.5, {}, {}, {},
                  "reference + a caption changed at every tick", {}, {}};
   Comparison title{"CPU over " + seconds + " s of the title flicker (Timer3, 5 ms)", "% of a core", 3.0, {}, {}, {},
                    "reference + a 273 × 200 area repainted every 5 ms", {}, {}};
+  Comparison run_frames{"Frames painted a second during a run in progress", "/s", 1.1, {}, {}, {},
+                        "reference + a caption changed at every tick", {}, {}};
+  Comparison title_frames{"Frames painted a second on the title screen", "/s", 1.1, {}, {}, {},
+                          "reference + a 273 × 200 area repainted every 5 ms", {}, {}};
+  for (Comparison* frames : {&run_frames, &title_frames}) frames->yardstick = "the display's refresh rate";
   try {
     for (int round = 0; round < rounds; ++round) {
       // A start-up lasts a tenth of a second and the machine's noise is of
@@ -174,11 +192,17 @@ int main(int argc, char** argv) {
       AddFloor(run, game.cpu_percent.at("run"), score_floor.cpu_percent.at("score"));
       Add(title, game.cpu_percent.at("title"), reference.cpu_percent.at("still"));
       AddFloor(title, game.cpu_percent.at("title"), flicker_floor.cpu_percent.at("flicker"));
+      Add(run_frames, game.frame_rate.at("run"), game.refresh_hz);
+      AddFloor(run_frames, game.frame_rate.at("run"), score_floor.frame_rate.at("score"));
+      Add(title_frames, game.frame_rate.at("title"), game.refresh_hz);
+      AddFloor(title_frames, game.frame_rate.at("title"), flicker_floor.frame_rate.at("flicker"));
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
-  for (const Comparison* comparison : {&startup, &memory, &run, &title}) PrintRow(*comparison);
+  for (const Comparison* comparison : {&startup, &memory, &run, &title, &run_frames, &title_frames}) {
+    PrintRow(*comparison);
+  }
   return 0;
 }

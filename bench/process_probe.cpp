@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <cstdio>
@@ -29,32 +31,44 @@ int64_t SteadyNanoseconds() {
 
 }  // namespace
 
-FirstPaintProbe::FirstPaintProbe() { QCoreApplication::instance()->installEventFilter(this); }
+PaintProbe::PaintProbe() { QCoreApplication::instance()->installEventFilter(this); }
 
-bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
-  if (!painted_ && event->type() == QEvent::Paint) {
-    painted_ = true;
-    std::printf("first_paint %lld\n", static_cast<long long>(SteadyNanoseconds()));
-    std::fflush(stdout);
+bool PaintProbe::eventFilter(QObject* watched, QEvent* event) {
+  const bool paint = event->type() == QEvent::Paint;
+  if (paint && !last_was_paint_) {
+    if (frames_ == 0) {
+      std::printf("first_paint %lld\n", static_cast<long long>(SteadyNanoseconds()));
+      std::fflush(stdout);
+    }
+    ++frames_;
   }
+  last_was_paint_ = paint;
   return QObject::eventFilter(watched, event);
 }
 
-void WaitForFirstPaint(const FirstPaintProbe& probe) {
+void WaitForFirstPaint(const PaintProbe& probe) {
   while (!probe.Painted()) {
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
 }
 
-void ReportCpuOverEventLoop(const std::string& phase, std::chrono::milliseconds span) {
+void ReportOverEventLoop(const PaintProbe& probe, const std::string& phase, std::chrono::milliseconds span) {
   QEventLoop loop;
   QTimer::singleShot(span, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  const int64_t frames_before = probe.Frames();
   const double cpu_before = CpuSeconds();
   const auto wall_before = std::chrono::steady_clock::now();
   loop.exec();
   const double cpu = CpuSeconds() - cpu_before;
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_before;
   std::printf("cpu %s %.4f %.4f\n", phase.c_str(), cpu, wall.count());
+  std::printf("frames %s %lld %.4f\n", phase.c_str(), static_cast<long long>(probe.Frames() - frames_before),
+              wall.count());
+  std::fflush(stdout);
+}
+
+void ReportRefreshRate() {
+  std::printf("refresh %.2f\n", QGuiApplication::primaryScreen()->refreshRate());
   std::fflush(stdout);
 }
 

@@ -1,7 +1,8 @@
 // What a program under comparison reports about itself to the comparison
-// (process_compare): the moment its first paint event arrives and the CPU it
-// spends over a stretch of its event loop. Both the reference window and the
-// game's driver report through here, so they are measured the same way.
+// (process_compare): the moment its first paint event arrives, and the CPU it
+// spends and the frames it paints over a stretch of its event loop. Both the
+// reference window and the game's driver report through here, so they are
+// measured the same way.
 #pragma once
 
 #include <QObject>
@@ -11,25 +12,35 @@
 
 namespace pelun3::bench {
 
-// Watches every object of the application for the first QEvent::Paint and
-// writes "first_paint <steady clock ns>" to stdout. The steady clock is the
-// system-wide monotonic clock, so the parent can subtract its spawn time.
-class FirstPaintProbe final : public QObject {
+// Watches every event of the application. It writes "first_paint <steady
+// clock ns>" to stdout when the first QEvent::Paint arrives (the steady clock
+// is the system-wide monotonic clock, so the parent can subtract its spawn
+// time), and counts the frames painted: one paint pass of the window sends
+// its widgets their paint events one after another with no other event in
+// between, so a paint event that follows any other event starts a frame.
+class PaintProbe final : public QObject {
  public:
-  FirstPaintProbe();
+  PaintProbe();
   bool eventFilter(QObject* watched, QEvent* event) override;
-  bool Painted() const { return painted_; }
+  bool Painted() const { return frames_ > 0; }
+  int64_t Frames() const { return frames_; }
 
  private:
-  bool painted_ = false;
+  int64_t frames_ = 0;
+  bool last_was_paint_ = false;
 };
 
 // Runs the event loop until the first paint has been seen.
-void WaitForFirstPaint(const FirstPaintProbe& probe);
+void WaitForFirstPaint(const PaintProbe& probe);
 
 // Runs the event loop for `span` and writes "cpu <phase> <cpu s> <wall s>",
-// the user and system time the process used meanwhile.
-void ReportCpuOverEventLoop(const std::string& phase, std::chrono::milliseconds span);
+// the user and system time the process used meanwhile, and "frames <phase>
+// <frames> <wall s>" with the frames painted meanwhile.
+void ReportOverEventLoop(const PaintProbe& probe, const std::string& phase, std::chrono::milliseconds span);
+
+// Writes "refresh <Hz>", the refresh rate of the primary screen as Qt
+// reports it.
+void ReportRefreshRate();
 
 // The span of each CPU measurement: argv[1] in seconds, 10 when absent.
 std::chrono::milliseconds MeasuredSpan(int argc, char** argv);

@@ -58,7 +58,7 @@ class FlickerArea final : public QWidget {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  const pelun3::bench::FirstPaintProbe probe;
+  pelun3::bench::PaintProbe probe;
   const std::string mode = argc > 2 ? argv[2] : "still";
   if (mode != "still" && mode != "score" && mode != "flicker") {
     std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
@@ -98,6 +98,6 @@ int main(int argc, char** argv) {
   window.show();
 
   pelun3::bench::WaitForFirstPaint(probe);
-  pelun3::bench::ReportCpuOverEventLoop(mode, pelun3::bench::MeasuredSpan(argc, argv));
+  pelun3::bench::ReportOverEventLoop(probe, mode, pelun3::bench::MeasuredSpan(argc, argv));
   return 0;
 }

@@ -22,7 +22,7 @@ log=$build/bench.log
 mkdir -p "$build"
 : >"$log"
 if ! { cmake -S . -B "$build" -DPELUN3_BENCH=ON -DCMAKE_BUILD_TYPE=Release &&
-       cmake --build "$build" -j6 --target pelun3_core_bench pelun3_process_compare pelun3_reference_window \
+       cmake --build "$build" -j2 --target pelun3_core_bench pelun3_process_compare pelun3_reference_window \
          pelun3_floor_window pelun3_game_driver pelun3_typing_bench pelun3_sound_latency; } >>"$log" 2>&1; then
   echo "The benchmarks did not build; see $log" >&2
   exit 1

@@ -21,8 +21,6 @@ int GameLabel::LinePitch() const {
   return pixels > 0 ? pixels : fontMetrics().height();
 }
 
-// The ink comes from the glyphs' outlines: the font's bounding boxes are
-// rounded out to whole pixels and would claim a pixel more on either side.
 GameLabel::Line GameLabel::MakeLine(const QString& text, const QFont& font) {
   auto layout = std::make_unique<QTextLayout>(text, font);
   QTextOption option;
@@ -31,10 +29,18 @@ GameLabel::Line GameLabel::MakeLine(const QString& text, const QFont& font) {
   layout->beginLayout();
   layout->createLine();
   layout->endLayout();
-  QPainterPath outlines;
-  outlines.addText(0, 0, font, text);
-  const QRectF ink = outlines.boundingRect();
-  return {std::move(layout), ink.top(), ink.bottom()};
+  return {std::move(layout), std::nullopt};
+}
+
+// The outlines, since the font's bounding boxes are rounded out to whole
+// pixels and would claim a pixel more on either side.
+QRectF GameLabel::Line::Ink(const QFont& font) const {
+  if (!ink) {
+    QPainterPath outlines;
+    outlines.addText(0, 0, font, layout->text());
+    ink = outlines.boundingRect();
+  }
+  return *ink;
 }
 
 const std::vector<GameLabel::Line>& GameLabel::Lines(int width) const {
@@ -76,11 +82,17 @@ void GameLabel::paintEvent(QPaintEvent*) {
   // Only lines that fit whole are drawn.
   const auto shown = static_cast<size_t>(std::clamp<qsizetype>(area.height() / pitch, 0, std::ssize(lines)));
   if (shown == 0) return;
-  const qreal em_top = QFontMetricsF(font()).ascent();
-  const qreal past_bottom =
-      static_cast<qreal>((shown - 1) * pitch) + em_top + lines[shown - 1].ink_bottom - area.height();
-  const qreal room_above = em_top + lines.front().ink_top;
-  const qreal raise = std::clamp(past_bottom, 0.0, std::max(room_above, 0.0));
+  const QFontMetricsF metrics(font());
+  const qreal em_top = metrics.ascent();
+  // Glyphs reach at most the face's descent below their baseline; only when
+  // that crosses the bottom edge is the ink of the text looked at.
+  const qreal last_baseline = static_cast<qreal>((shown - 1) * pitch) + em_top;
+  qreal raise = 0;
+  if (last_baseline + metrics.descent() > area.height()) {
+    const qreal past_bottom = last_baseline + lines[shown - 1].Ink(font()).bottom() - area.height();
+    const qreal room_above = em_top + lines.front().Ink(font()).top();
+    raise = std::clamp(past_bottom, 0.0, std::max(room_above, 0.0));
+  }
   QPainter painter(this);
   painter.setPen(palette().color(foregroundRole()));
   for (size_t i = 0; i < shown; ++i) {

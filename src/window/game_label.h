@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QTextLayout>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace pelun3 {
@@ -37,9 +38,11 @@ class GameLabel final : public QLabel {
  private:
   struct Line {
     std::unique_ptr<QTextLayout> layout;
-    // The glyphs' ink above and below the baseline (top negative).
-    qreal ink_top;
-    qreal ink_bottom;
+    // The glyphs' ink above and below the baseline (top negative), taken
+    // from their outlines when first asked for: only a label too low for
+    // the face's descent needs it.
+    mutable std::optional<QRectF> ink;
+    QRectF Ink(const QFont& font) const;
   };
   static Line MakeLine(const QString& text, const QFont& font);
   // The caption's lines at `width`, from the top down.
