@@ -7,9 +7,9 @@
 // over the rounds is reported. Each row also names the floor of the stack:
 // for start-up and memory the floor window (the reference with the SDL2
 // device and the three fonts the design rules in), for CPU the reference
-// doing the least the game's rules ask for (a score label that changes at
-// every refresh, a picture area repainted every 5 ms); for frames the same
-// two.
+// doing the least the game's rules ask for, painted at most once a frame (a
+// score label that changes at every refresh, a picture area that changes
+// every 5 ms); for frames the same two.
 //
 // Usage: pelun3_process_compare ROUNDS SECONDS REFERENCE FLOOR GAME_DRIVER
 #include <spawn.h>
@@ -160,13 +160,13 @@ int main(int argc, char** argv) {
   Comparison startup{"Start-up until the first paint", "ms", 1.3, {}, {}, {}, with_fonts, {}, {}};
   Comparison memory{"Peak memory (max RSS)", "MiB", 1.3, {}, {}, {}, with_fonts, {}, {}};
   Comparison run{"CPU over " + seconds + " s of a run in progress (Timer2, 10 ms)", "% of a core", 1.5, {}, {}, {},
-                 "reference + a caption changed at every tick", {}, {}};
+                 "reference + a caption changed at every tick, shown at every frame", {}, {}};
   Comparison title{"CPU over " + seconds + " s of the title flicker (Timer3, 5 ms)", "% of a core", 3.0, {}, {}, {},
-                   "reference + a 273 × 200 area repainted every 5 ms", {}, {}};
+                   "reference + a 273 × 200 area changed every 5 ms, repainted at every frame", {}, {}};
   Comparison run_frames{"Frames painted a second during a run in progress", "/s", 1.1, {}, {}, {},
-                        "reference + a caption changed at every tick", {}, {}};
+                        "reference + a caption changed at every tick, shown at every frame", {}, {}};
   Comparison title_frames{"Frames painted a second on the title screen", "/s", 1.1, {}, {}, {},
-                          "reference + a 273 × 200 area repainted every 5 ms", {}, {}};
+                          "reference + a 273 × 200 area changed every 5 ms, repainted at every frame", {}, {}};
   for (Comparison* frames : {&run_frames, &title_frames}) frames->yardstick = "the display's refresh rate";
   try {
     for (int round = 0; round < rounds; ++round) {

@@ -2,11 +2,12 @@
 // size does for the same job. A bare 454 x 348 window with one label whose
 // twelve-line caption a 10 ms timer rewrites with the same text, as the
 // status refresh does during a run. Two more modes add the least work the
-// game's own rules ask for, to show the floor of the stack:
+// game's own rules ask for, to show the floor of the stack, painted as the
+// game paints: at most once a frame of the display.
 //   score    a second label whose last digit changes at every tick, as the
-//            score's random term makes it during a run;
-//   flicker  a 273 x 200 area repainted every 5 ms, black and a picture in
-//            turn, as the title flicker does.
+//            score's random term makes it during a run, shown at every frame;
+//   flicker  a 273 x 200 area that turns black or a picture every 5 ms, as
+//            the title flicker does, repainted at every frame.
 // It reports its first paint and the CPU of one span, like the game's driver.
 //
 // Usage: pelun3_reference_window [SECONDS] [still|score|flicker]
@@ -14,9 +15,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -37,10 +40,7 @@ class FlickerArea final : public QWidget {
       for (int x = 0; x < picture_.width(); ++x) picture_.setPixel(x, y, qRgb(x, y, (x + y) / 2));
     }
   }
-  void Tick() {
-    showing_picture_ = !showing_picture_;
-    repaint();
-  }
+  void Tick() { showing_picture_ = !showing_picture_; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -83,8 +83,7 @@ int main(int argc, char** argv) {
   score.setGeometry(8, 216, 273, 20);
   int ticks = 0;
   if (mode == "score") {
-    QObject::connect(&refresh, &QTimer::timeout, &score,
-                     [&] { score.setText(QStringLiteral("POINT:123%1点").arg(++ticks % 10)); });
+    QObject::connect(&refresh, &QTimer::timeout, &score, [&] { ++ticks; });
   }
 
   FlickerArea* flicker_area = mode == "flicker" ? new FlickerArea(&window) : nullptr;
@@ -93,6 +92,17 @@ int main(int argc, char** argv) {
   if (flicker_area != nullptr) {
     QObject::connect(&flicker, &QTimer::timeout, flicker_area, &FlickerArea::Tick);
     flicker.start(5);
+  }
+  // One frame of the display, whole milliseconds rounded up; the bare window
+  // has nothing to show at it.
+  QTimer frame;
+  frame.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&frame, &QTimer::timeout, &window, [&] {
+    if (mode == "score") score.setText(QStringLiteral("POINT:123%1点").arg(ticks % 10));
+    if (flicker_area != nullptr) flicker_area->update();
+  });
+  if (mode != "still") {
+    frame.start(static_cast<int>(std::ceil(1000.0 / QGuiApplication::primaryScreen()->refreshRate())));
   }
   refresh.start(10);
   window.show();

@@ -32,13 +32,18 @@ GameLabel::Line GameLabel::MakeLine(const QString& text, const QFont& font) {
   return {std::move(layout), std::nullopt};
 }
 
-// The outlines, since the font's bounding boxes are rounded out to whole
-// pixels and would claim a pixel more on either side.
-QRectF GameLabel::Line::Ink(const QFont& font) const {
+// The glyphs' boxes are cheap but rounded out to whole pixels; where they
+// would cross an edge the outlines say exactly.
+QRectF GameLabel::Line::Ink(const QFont& font, qreal room_below) const {
   if (!ink) {
-    QPainterPath outlines;
-    outlines.addText(0, 0, font, layout->text());
-    ink = outlines.boundingRect();
+    const QRectF boxes = QFontMetricsF(font).tightBoundingRect(layout->text());
+    if (boxes.bottom() <= room_below) {
+      ink = boxes;
+    } else {
+      QPainterPath outlines;
+      outlines.addText(0, 0, font, layout->text());
+      ink = outlines.boundingRect();
+    }
   }
   return *ink;
 }
@@ -89,8 +94,9 @@ void GameLabel::paintEvent(QPaintEvent*) {
   const qreal last_baseline = static_cast<qreal>((shown - 1) * pitch) + em_top;
   qreal raise = 0;
   if (last_baseline + metrics.descent() > area.height()) {
-    const qreal past_bottom = last_baseline + lines[shown - 1].Ink(font()).bottom() - area.height();
-    const qreal room_above = em_top + lines.front().Ink(font()).top();
+    const qreal room_below = area.height() - last_baseline;
+    const qreal past_bottom = lines[shown - 1].Ink(font(), room_below).bottom() - room_below;
+    const qreal room_above = em_top + lines.front().Ink(font(), room_below).top();
     raise = std::clamp(past_bottom, 0.0, std::max(room_above, 0.0));
   }
   QPainter painter(this);

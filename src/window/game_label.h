@@ -38,11 +38,11 @@ class GameLabel final : public QLabel {
  private:
   struct Line {
     std::unique_ptr<QTextLayout> layout;
-    // The glyphs' ink above and below the baseline (top negative), taken
-    // from their outlines when first asked for: only a label too low for
-    // the face's descent needs it.
+    // The glyphs' ink around the baseline (top negative), looked at when
+    // first asked for: only a label too low for the face's descent needs
+    // it, and only to within `room_below` the baseline.
     mutable std::optional<QRectF> ink;
-    QRectF Ink(const QFont& font) const;
+    QRectF Ink(const QFont& font, qreal room_below) const;
   };
   static Line MakeLine(const QString& text, const QFont& font);
   // The caption's lines at `width`, from the top down.
