@@ -151,33 +151,12 @@ start_game() {
   pids+=("$game_pid")
 }
 
-# The id of the first top-level window whose line in the tree matches $1.
-find_window() {
-  local found=
-  for _ in $(seq 100); do
-    found=$(xwininfo -root -tree | awk -v pattern="$1" '$0 ~ pattern {print $1; exit}')
-    [ -n "$found" ] && break
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  echo "$found"
-}
-
-# Waits up to ten seconds for the game to end and sets $status to its exit
-# status, or to 124 when it is still running. (Not in a subshell: only this
-# shell can wait for its child.)
-wait_for_end() {
-  for _ in $(seq 100); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$game_pid" 2>/dev/null; then
-    status=124
-    return
-  fi
-  status=0
-  wait "$game_pid" || status=$?
-}
+# shellcheck source=../tests/window/x_session.sh
+. tests/window/x_session.sh
+find_window() { x_find_window "$1" "$game_pid"; }
+# Sets $status to the game's exit status, or to 124 when it is still running.
+# (Not in a subshell: only this shell can wait for its child.)
+wait_for_end() { x_wait_for_end "$game_pid"; }
 
 # The colour of one pixel of the window, as ImageMagick writes it.
 pixel() {  # pixel WINDOW X Y

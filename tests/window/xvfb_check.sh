@@ -7,10 +7,8 @@
 #
 #   xvfb-run -a -s "-screen 0 800x600x24" xvfb_check.sh GAME_DIR CLOSE_WINDOW [SHOT.png]
 #
-# Every wait ends at a deadline of PELUN3_TIME_SCALE (1 by default) times ten
-# seconds, so a slow build (the sanitizers) or a busy machine waits longer
-# instead of failing. A failure prints the game's own output and the X
-# server's window tree.
+# Every wait ends at a deadline that scales with the build (x_session.sh). A
+# failure prints the game's own output and the X server's window tree.
 set -euo pipefail
 
 game_dir=$1
@@ -35,7 +33,8 @@ cleanup() {
 trap cleanup EXIT
 cp -r "$game_dir/pelun3" "$game_dir/dat" "$game_dir/cg" "$work/"
 
-wait_seconds=$(( 10 * ${PELUN3_TIME_SCALE:-1} ))
+# shellcheck source=x_session.sh
+. "$(dirname "$0")/x_session.sh"
 
 fail() {
   echo "FAIL: $*"
@@ -57,30 +56,12 @@ start_game() {
 
 start_game game.log SDL_AUDIODRIVER=dummy
 
-# The id of the first top-level window whose line in the tree matches $1.
-find_window() {
-  local found= deadline=$(( SECONDS + wait_seconds ))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    found=$(xwininfo -root -tree | awk -v pattern="$1" '$0 ~ pattern {print $1; exit}')
-    [ -n "$found" ] && break
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  echo "$found"
-}
+find_window() { x_find_window "$1" "$pid"; }
 
 # Waits for the game to end and sets $status to its exit code.
 wait_for_end() {
-  local deadline=$(( SECONDS + wait_seconds ))
-  while [ "$SECONDS" -lt "$deadline" ]; do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if kill -0 "$pid" 2>/dev/null; then
-    fail "the game did not end when its window was closed"
-  fi
-  status=0
-  wait "$pid" || status=$?
+  x_wait_for_end "$pid"
+  [ "$status" -ne 124 ] || fail "the game did not end when its window was closed"
   pid=
 }
 

@@ -1,0 +1,36 @@
+# What the scripts that play the game on an X server share: the waits for a
+# window and for the end of the game. Each wait ends at a deadline of
+# PELUN3_TIME_SCALE (1 by default) times ten seconds, so a slow build (the
+# sanitizers) or a busy machine waits longer instead of failing. Sourced by
+# tests/window/xvfb_check.sh and scripts/install-check.sh.
+
+x_wait_seconds=$(( 10 * ${PELUN3_TIME_SCALE:-1} ))
+
+# Prints the id of the first top-level window whose line in the tree matches
+# $1, or nothing once process $2 has ended or the deadline has passed.
+x_find_window() {
+  local pattern=$1 pid=$2 found= deadline=$(( SECONDS + x_wait_seconds ))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    found=$(xwininfo -root -tree | awk -v pattern="$pattern" '$0 ~ pattern {print $1; exit}')
+    [ -n "$found" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "$found"
+}
+
+# Waits for process $1, a child of this shell, to end and sets $status to its
+# exit status, or to 124 when it is still running at the deadline.
+x_wait_for_end() {
+  local pid=$1 deadline=$(( SECONDS + x_wait_seconds ))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$pid" 2>/dev/null; then
+    status=124
+    return
+  fi
+  status=0
+  wait "$pid" || status=$?
+}
