@@ -4,14 +4,13 @@
 // off at a whole line; and the best-score strip shows its letters whole,
 // descenders included. Screenshots of the screen itself show the flicker's
 // black frames and every placement of the title.
-#include <QFontMetrics>
-#include <QPainter>
 #include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <set>
 
 #include "e2e_fixture.h"
+#include "label_ink.h"
 #include "window/picture_area.h"
 #include "window/title_frames.h"
 
@@ -57,24 +56,11 @@ TEST_F(Title, TheBestScoreStripShowsItsDescendersWhole) {
   auto* strip = Find<QLabel>("hi_l");
   ASSERT_TRUE(strip->text().contains(QLatin1Char('y')));
   const QRgb paper = strip->palette().color(QPalette::Window).rgb();
-  const std::vector<int> shown = InkRows(form->grab().toImage(), strip->geometry(), paper);
-
-  // The same text drawn with room above and below.
-  const QFontMetrics metrics(strip->font());
-  QImage free_text(metrics.horizontalAdvance(strip->text()) + 8, 3 * metrics.height(), QImage::Format_RGB32);
-  free_text.fill(paper);
-  {
-    QPainter painter(&free_text);
-    painter.setFont(strip->font());
-    painter.setPen(strip->palette().color(QPalette::WindowText));
-    painter.drawText(QPoint(4, metrics.height() + metrics.ascent()), strip->text());
-  }
-  const std::vector<int> whole = InkRows(free_text, free_text.rect(), paper);
-  ASSERT_FALSE(whole.empty());
-  ASSERT_FALSE(shown.empty());
-  EXPECT_EQ(shown.back() - shown.front(), whole.back() - whole.front())
-      << "the strip shows " << shown.size() << " rows of ink from row " << shown.front() << " of its "
-      << strip->height();
+  const QRgb pen = strip->palette().color(QPalette::WindowText).rgb();
+  const QRect shown = VisibleInk(form->grab(strip->geometry()).toImage(), paper, pen);
+  const QRect whole = VisibleInk(DrawnWithRoom(*strip, paper), paper, pen);
+  EXPECT_EQ(shown.height(), whole.height())
+      << "the strip shows rows " << shown.top() << " to " << shown.bottom() << " of its " << strip->height();
 }
 
 bool SamePixels(const QImage& a, const QImage& b) {

@@ -1,12 +1,11 @@
 // The window's labels with the IPA faces: every glyph stands whole inside its
 // label, and a caption that runs past a label's bottom is cut at a whole line.
 #include <QLabel>
-#include <QPainter>
 #include <QTest>
 #include <algorithm>
-#include <cstdlib>
 #include <map>
 
+#include "label_ink.h"
 #include "state/sjis.h"
 #include "window_fixture.h"
 
@@ -32,23 +31,6 @@ QRgb Background(const QImage& image) {
   return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
 }
 
-// The smallest rectangle that holds every pixel of `image` that is a visible
-// part of a glyph: further from `paper` than a quarter of the way to `pen`.
-// Fainter pixels are the smoothing at a glyph's edge.
-QRect Ink(const QImage& image, QRgb paper, QRgb pen) {
-  const auto distance = [](QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-  };
-  const int visible = distance(paper, pen) / 4;
-  QRect ink;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      if (distance(image.pixel(x, y), paper) > visible) ink |= QRect(x, y, 1, 1);
-    }
-  }
-  return ink;
-}
-
 // A label with room below its lines must leave its last row clear: a glyph
 // that reaches it goes on past the edge. A label no taller than its lines
 // must show as much ink as its text drawn with room all round.
@@ -56,21 +38,12 @@ std::string CutGlyphs(QLabel& label) {
   const QImage shown = label.grab().toImage();
   const QRgb paper = Background(shown);
   const QRgb pen = label.palette().color(QPalette::WindowText).rgb();
-  const QRect ink = Ink(shown, paper, pen);
+  const QRect ink = VisibleInk(shown, paper, pen);
   const int lines_height = label.heightForWidth(label.width());
   if (label.wordWrap() || label.height() >= lines_height + 2) {
     return ink.bottom() < label.height() - 1 ? "" : "ink on the last row";
   }
-  const QFontMetrics metrics(label.font());
-  QImage free_text(metrics.horizontalAdvance(label.text()) + 20, 3 * metrics.height(), QImage::Format_RGB32);
-  free_text.fill(paper);
-  {
-    QPainter painter(&free_text);
-    painter.setFont(label.font());
-    painter.setPen(QColor(pen));
-    painter.drawText(QPoint(10, metrics.height() + metrics.ascent()), label.text());
-  }
-  const QSize whole = Ink(free_text, paper, pen).size();
+  const QSize whole = VisibleInk(DrawnWithRoom(label, paper), paper, pen).size();
   if (ink.height() < whole.height()) return "cut at the top or bottom";
   if (ink.width() < whole.width()) return "cut at a side";
   return {};
