@@ -6,11 +6,11 @@
 // character fills its line exactly; where the descenders of the last line
 // would cross the label's bottom edge (the best-score strip is 12 pixels high
 // at 12), the text moves up as far as its first line leaves room. A
-// word-wrapped label breaks its
-// paragraphs as BreakIntoLines says; a line that would reach past the label's
-// bottom edge is not drawn, so an overlong caption is cut there at a whole
-// line. The layout is kept until the caption, the font or the width changes:
-// the status refresh repaints some labels a hundred times a second.
+// word-wrapped label breaks its paragraphs as BreakIntoLines says. A line
+// that would reach past the label's bottom edge is not drawn, so an overlong
+// caption is cut there at a whole line and no glyph is cut in half. The
+// layout is kept until the caption, the font or the width changes: the status
+// refresh sets the score a hundred times a second.
 #pragma once
 
 #include <QLabel>

@@ -1,6 +1,7 @@
 // The modal boxes of the game: the error box that reports a failed handler,
 // the plain message box and the yes/no confirmation. All are captioned with
-// the application title except the confirmation, which is captioned "確認".
+// the application title except the confirmation, which is captioned "確認",
+// and all show their text in the game's proportional gothic face.
 #pragma once
 
 #include <QString>
