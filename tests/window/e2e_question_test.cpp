@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "e2e_fixture.h"
+#include "state/hero_start.h"
 
 namespace pelun3::testing {
 namespace {
@@ -17,8 +18,10 @@ TEST_F(Question, EscapeAndTheCloseBoxLeaveItOpenAndNoKeepsTheRun) {
   OpenWindow();
   Click("re");
   Click("bouken_b");
+  // A press costs days, and the time castle gives ten back: either way the
+  // run no longer stands where a new game would put it.
   const int32_t days_left = form->game().state.tmy.days_left;
-  ASSERT_LT(days_left, 365);
+  ASSERT_NE(days_left, kHeroStart.days_left);
 
   // The box is tried from within its own loop, once it stands on the screen.
   answerer.reset();
