@@ -1,7 +1,8 @@
 // The window tests run inside one QApplication on the offscreen platform,
 // with SDL's silent dummy sound driver, unless the environment asks for more.
-// When a test first fails, the tree of widgets on the screen is printed: what
-// a player would have seen at that moment.
+// A fault of the program stops the test where it happens. When a test first
+// fails, the tree of widgets on the screen is printed: what a player would
+// have seen at that moment.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,6 +12,8 @@
 #include <QMessageBox>
 #include <QWidget>
 #include <cstdio>
+
+#include "window/internal_fault.h"
 
 namespace {
 
@@ -54,6 +57,8 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   if (!qEnvironmentVariableIsSet("SDL_AUDIODRIVER")) qputenv("SDL_AUDIODRIVER", "dummy");
   QApplication application(argc, argv);
+  // A fault of the program stops the test where it happens.
+  pelun3::SetInternalFaultsFatal(true);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new WidgetTreeOnFailure);
   return RUN_ALL_TESTS();
