@@ -52,30 +52,6 @@ void MakeFolder(const fs::path& folder) {
   }
 }
 
-// The whole content of a file, or nothing when it is not there.
-std::optional<std::string> ReadIfPresent(const fs::path& file) {
-  const int descriptor = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    throw IoError(errno);
-  }
-  std::string bytes;
-  char buffer[16384];
-  for (;;) {
-    const ssize_t got = ::read(descriptor, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(descriptor);
-      throw IoError(error);
-    }
-    if (got == 0) break;
-    bytes.append(buffer, static_cast<size_t>(got));
-  }
-  ::close(descriptor);
-  return bytes;
-}
-
 // Whether anything (a file, a folder, even a broken link) has the name.
 bool NameTaken(const fs::path& file) {
   struct stat status {};
@@ -100,7 +76,7 @@ void NameWithoutReplacing(const fs::path& temporary, const fs::path& file) {
 
 void CopyIfMissing(const fs::path& clean, const fs::path& file) {
   if (NameTaken(file)) return;
-  const std::optional<std::string> bytes = ReadIfPresent(clean);
+  const std::optional<std::string> bytes = ReadFileIfPresent(clean);
   if (!bytes) return;
   // The process id keeps two first starts at once apart.
   const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".first-start." +

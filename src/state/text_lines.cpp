@@ -57,9 +57,12 @@ TextLineReader::TextLineReader(std::string bytes) : bytes_(std::move(bytes)) {
   if (end_ == std::string::npos) end_ = bytes_.size();
 }
 
-TextLineReader TextLineReader::FromFile(const std::filesystem::path& path) {
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path) {
   FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  if (file.get() < 0) throw IoError(errno);
+  if (file.get() < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw IoError(errno);
+  }
   std::string bytes;
   char buffer[65536];
   for (;;) {
@@ -71,7 +74,13 @@ TextLineReader TextLineReader::FromFile(const std::filesystem::path& path) {
     if (got == 0) break;
     bytes.append(buffer, static_cast<size_t>(got));
   }
-  return TextLineReader(std::move(bytes));
+  return bytes;
+}
+
+TextLineReader TextLineReader::FromFile(const std::filesystem::path& path) {
+  std::optional<std::string> bytes = ReadFileIfPresent(path);
+  if (!bytes) throw IoError(ENOENT);
+  return TextLineReader(std::move(*bytes));
 }
 
 std::string TextLineReader::ReadLine() {

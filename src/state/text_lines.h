@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,5 +53,9 @@ class TextLineWriter {
 
 // Writes bytes to path through a flushed temporary file renamed over it.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+// The whole content of a file, or nothing when it is not there. Any other
+// failure to open or read it throws IoError with the errno.
+std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path);
 
 }  // namespace pelun3

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "window/text_lines.h"
+#include "window/label_lines.h"
 
 namespace pelun3 {
 

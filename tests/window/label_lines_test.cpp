@@ -2,7 +2,7 @@
 // character like any other, only half-width blanks vanish at a break. The
 // fixed-pitch face makes every full-width character 16 pixels wide and every
 // half-width one 8, so each row can count in characters.
-#include "window/text_lines.h"
+#include "window/label_lines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/text_lines.h"
+#include "window/label_lines.h"
 
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
