@@ -1,17 +1,21 @@
 // Every sound the game plays lies in the game folder as a RIFF WAVE of 16-bit
-// mono PCM whose header tells the truth about its data, short, as loud as
-// every other sound and never clipped, starting and ending near silence so it
-// does not click.
+// mono PCM whose header tells the truth about its data, short, never clipped,
+// starting and ending near silence so it does not click. To the ear they are
+// even: one loudness, still close on a laptop's small speakers, and each dies
+// away at its end. The fight sound, heard on a third of all presses, has a
+// crack that such a speaker carries.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <vector>
 
 #include "content/file_formats.h"
+#include "sounds/sound_figures.h"
 
 namespace pelun3::content {
 namespace {
@@ -25,12 +29,6 @@ constexpr const char* kSounds[] = {
     "die.wav",    "boss.wav",  "takara.wav", "2.wav",     "ex.wav",     "hakken.wav", "hi.wav",
     "nakama.wav", "teki.wav",  "toki.wav",   "wana.wav",  "zaru.wav",
 };
-
-double PeakDbfs(const std::vector<int16_t>& samples) {
-  int peak = 1;
-  for (const int16_t sample : samples) peak = std::max(peak, std::abs(static_cast<int>(sample)));
-  return 20 * std::log10(peak / 32768.0);
-}
 
 TEST(SoundsTest, EverySoundIsMono16BitPcmWithATruthfulHeader) {
   for (const char* file : kSounds) {
@@ -48,28 +46,6 @@ TEST(SoundsTest, EverySoundIsMono16BitPcmWithATruthfulHeader) {
   }
 }
 
-// The RMS level over the sound's active part: its 10 ms windows whose own RMS
-// comes within 30 dB of the loudest window, so that the silence after a short
-// hit does not make it count as quiet.
-double ActiveLoudnessDbfs(const std::vector<int16_t>& samples, uint32_t sample_rate) {
-  const size_t window = sample_rate / 100;
-  std::vector<double> powers;
-  for (size_t at = 0; at + window <= samples.size(); at += window) {
-    double sum = 0;
-    for (size_t i = at; i < at + window; ++i) sum += std::pow(samples[i] / 32768.0, 2);
-    powers.push_back(sum / static_cast<double>(window));
-  }
-  const double loudest = powers.empty() ? 0 : *std::max_element(powers.begin(), powers.end());
-  double sum = 0;
-  int active = 0;
-  for (const double power : powers) {
-    if (power <= 0 || power < loudest / 1000) continue;
-    sum += power;
-    ++active;
-  }
-  return active == 0 ? -200 : 10 * std::log10(sum / active);
-}
-
 TEST(SoundsTest, EverySoundIsShortAndNoSampleReachesMinusOneDecibel) {
   for (const char* file : kSounds) {
     SCOPED_TRACE(file);
@@ -79,23 +55,84 @@ TEST(SoundsTest, EverySoundIsShortAndNoSampleReachesMinusOneDecibel) {
     const double seconds = static_cast<double>(wave->samples.size()) / wave->sample_rate;
     EXPECT_GE(seconds, 0.1);
     EXPECT_LE(seconds, 2.0);
-    EXPECT_LT(PeakDbfs(wave->samples), -1.0);
+    EXPECT_LT(sounds::PeakDbfs(sounds::FullScaleFractions(wave->samples)), -1.0);
   }
 }
 
-TEST(SoundsTest, EverySoundIsHeardAndAllAreWithinThreeDecibelsOfEachOther) {
+struct Figures {
+  const char* file;
+  sounds::SoundFigures figures;
+};
+
+// The ear-substitute figures of every built sound, printed for the log.
+std::vector<Figures> MeasureAll() {
+  std::vector<Figures> all;
+  for (const char* file : kSounds) {
+    const auto wave = ParseWave(ReadBytes(kData / file));
+    if (!wave || wave->samples.empty()) {
+      ADD_FAILURE() << file << ": missing or empty";
+      continue;
+    }
+    const auto samples = sounds::FullScaleFractions(wave->samples);
+    all.push_back({file, sounds::Measure(samples, static_cast<int>(wave->sample_rate))});
+    const sounds::SoundFigures& f = all.back().figures;
+    std::printf("%-11s %6.1f LUFS, small speaker %6.1f, %3.0f %% over 300 Hz, tail %5.1f dB, peak %5.1f dBFS, RMS %6.1f dBFS\n",
+                file, f.loudness_lufs, f.small_speaker_lufs, 100 * f.share_above_300_hz, f.tail_db, f.peak_dbfs,
+                f.active_rms_dbfs);
+  }
+  return all;
+}
+
+// The spread of one figure over all sounds, with every sound at least floor.
+void ExpectSpreadAtMost(const std::vector<Figures>& all, double sounds::SoundFigures::*figure, double floor, double spread) {
   double quietest = 0;
   double loudest = -200;
-  for (const char* file : kSounds) {
-    SCOPED_TRACE(file);
-    const auto wave = ParseWave(ReadBytes(kData / file));
-    ASSERT_TRUE(wave);
-    const double loudness = ActiveLoudnessDbfs(wave->samples, wave->sample_rate);
-    EXPECT_GT(loudness, -30.0) << "too quiet to hear over the game";
-    quietest = std::min(quietest, loudness);
-    loudest = std::max(loudest, loudness);
+  const char* quietest_file = "";
+  const char* loudest_file = "";
+  for (const Figures& row : all) {
+    const double value = row.figures.*figure;
+    EXPECT_GT(value, floor) << row.file << " is too quiet to hear over the game";
+    if (value < quietest) {
+      quietest = value;
+      quietest_file = row.file;
+    }
+    if (value > loudest) {
+      loudest = value;
+      loudest_file = row.file;
+    }
   }
-  EXPECT_LE(loudest - quietest, 3.0) << "quietest " << quietest << " dBFS, loudest " << loudest << " dBFS";
+  EXPECT_LE(loudest - quietest, spread) << "quietest " << quietest_file << " " << quietest << ", loudest " << loudest_file << " " << loudest;
+}
+
+TEST(SoundsTest, AllSoundsAreEquallyLoudToTheEarAndOnASmallSpeaker) {
+  const std::vector<Figures> all = MeasureAll();
+  ASSERT_EQ(all.size(), std::size(kSounds));
+  {
+    SCOPED_TRACE("integrated loudness, LUFS");
+    ExpectSpreadAtMost(all, &sounds::SoundFigures::loudness_lufs, -30, 2.0);
+  }
+  {
+    SCOPED_TRACE("through the small speaker's 250 Hz high-pass, LUFS");
+    ExpectSpreadAtMost(all, &sounds::SoundFigures::small_speaker_lufs, -30, 4.0);
+  }
+  {
+    SCOPED_TRACE("RMS over the active part, dBFS");
+    ExpectSpreadAtMost(all, &sounds::SoundFigures::active_rms_dbfs, -30, 3.0);
+  }
+}
+
+// A sound cut off while it still sounds ends in a click and sounds broken off.
+TEST(SoundsTest, EverySoundDiesAwayAtItsEnd) {
+  for (const Figures& row : MeasureAll()) {
+    EXPECT_GE(row.figures.tail_db, 30.0) << row.file << ": its last 10 ms against its loudest 10 ms";
+  }
+}
+
+TEST(SoundsTest, TheFightSoundHasACrackASmallSpeakerCarries) {
+  const auto wave = ParseWave(ReadBytes(kData / "teki.wav"));
+  ASSERT_TRUE(wave);
+  const auto samples = sounds::FullScaleFractions(wave->samples);
+  EXPECT_GE(sounds::ShareOfEnergyAbove(samples, static_cast<int>(wave->sample_rate), 300), 0.40);
 }
 
 TEST(SoundsTest, EverySoundStartsAndEndsInSilence) {

@@ -43,7 +43,7 @@ TEST(SynthTest, HighSquareAndSawKeepTheirHarmonicsAndFoldNoneBack) {
   };
   for (const AliasRow& row : rows) {
     SCOPED_TRACE(row.name);
-    Sound sound(0.3);
+    Sound sound;
     sound.Add({.length = 0.25, .from_hz = row.hz, .to_hz = row.hz, .wave = row.wave, .release = 0.04});
     const std::vector<int16_t> samples = sound.Finish();
     const double fundamental = LevelDb(samples, row.hz);

@@ -1,24 +1,29 @@
-// How loud a sound is, measured the way a player hears a short effect: the
-// RMS level over its active part only, so a short hit followed by silence
-// counts as loud as a held chord of the same strength.
+// How loud a sound is to a listener: the integrated loudness of ITU-R
+// BS.1770, the measure broadcasters and game audio level by, in LUFS; the
+// same heard through a laptop's small speakers; and the plain RMS level of a
+// sound's active part. The generator levels by the first, and the content
+// tests hold the built files to all three.
 #pragma once
 
-#include <vector>
+#include <span>
 
 namespace pelun3::sounds {
 
-// Every sound is brought to this RMS level (dBFS over its active part) and
-// kept below the peak ceiling, a little under the -1 dBFS that converters and
-// resamplers need as headroom.
-inline constexpr double kTargetLoudnessDbfs = -17.0;
-inline constexpr double kPeakCeilingDbfs = -1.5;
+// K-weighted, in 400 ms blocks that overlap by 75 %, gated at -70 LUFS and
+// then at 10 LU under the mean of the blocks left; -inf for silence. A sound
+// shorter than one block is measured as one block of its own length: a short
+// effect is heard over about its own length, and padding it with silence to
+// 400 ms would call a crisp click quiet and have the leveller push it up until
+// it hurts. For a sine at full scale (997 Hz) this gives -3.01 LUFS.
+double IntegratedLoudness(std::span<const double> samples, int sample_rate);
+
+// A laptop's speakers give out below a few hundred hertz: the integrated
+// loudness after a fourth-order Butterworth high-pass at this frequency.
+inline constexpr double kSmallSpeakerHz = 250;
+double SmallSpeakerLoudness(std::span<const double> samples, int sample_rate);
 
 // The RMS in dBFS (full scale 1.0) over the 10 ms windows whose own RMS lies
 // within 30 dB of the loudest window; -inf for silence.
-double ActiveLoudnessDbfs(const std::vector<double>& samples, int sample_rate);
-
-// Scales the samples to the target loudness and lowers the gain smoothly
-// around every peak that would pass the ceiling.
-void Level(std::vector<double>& samples, int sample_rate);
+double ActiveRmsDbfs(std::span<const double> samples, int sample_rate);
 
 }  // namespace pelun3::sounds

@@ -1,6 +1,8 @@
 // The recipes. Pitches are MIDI note numbers (60 is middle C); every sound is
 // brought to the same loudness by Finish, so the volumes here only balance the
-// notes within one sound. The five fanfares each have a tune, a key and a
+// notes within one sound. Bass voices are soft saws rather than pure tones:
+// a laptop's speaker drops their fundamentals, and their harmonics let the ear
+// hear the depth all the same. The five fanfares each have a tune, a key and a
 // rhythm of their own, so a player knows what happened before reading it.
 #include "sounds/sound_list.h"
 
@@ -17,8 +19,8 @@ using enum Wave;
 
 // A short tick for every button.
 std::vector<int16_t> Click() {
-  Sound s(0.1);
-  s.Add({.length = 0.015, .from_hz = 1600, .to_hz = 900, .wave = kSquare, .attack = 0.001, .release = 0.04});
+  Sound s;
+  s.Add({.length = 0.015, .from_hz = 1600, .to_hz = 900, .wave = kSquare, .attack = 0.001, .release = 0.085});
   s.Add({.length = 0.01, .from_hz = 9000, .to_hz = 9000, .wave = kNoise, .volume = 0.3, .attack = 0.001, .release = 0.02});
   return s.Finish();
 }
@@ -26,7 +28,7 @@ std::vector<int16_t> Click() {
 // The start of a run, in D major: a marching call with a dotted rhythm that
 // climbs to a held high D over a bass of tonic and dominant.
 std::vector<int16_t> StartFanfare() {
-  Sound s(1.9);
+  Sound s;
   const Note lead{.wave = kSquare, .volume = 0.5, .release = 0.04};
   struct Step {
     double start;
@@ -47,21 +49,21 @@ std::vector<int16_t> StartFanfare() {
     s.Add(note);
   }
   s.AddChord({.start = 1.16, .length = 0.5, .wave = kTriangle, .volume = 0.3, .release = 0.2}, {74, 78, 81});
-  s.AddMelody({.length = 0.22, .wave = kTriangle, .volume = 0.9, .release = 0.05}, 0.28, {50, 45, 50, 45});
-  s.Add({.start = 1.16, .length = 0.5, .from_hz = Midi(38), .to_hz = Midi(38), .wave = kTriangle, .volume = 0.9, .release = 0.2});
+  s.AddMelody({.length = 0.22, .wave = kSaw, .volume = 0.35, .release = 0.05}, 0.28, {50, 45, 50, 45});
+  s.Add({.start = 1.16, .length = 0.5, .from_hz = Midi(38), .to_hz = Midi(38), .wave = kSaw, .volume = 0.35, .release = 0.2});
   return s.Finish();
 }
 
 // Two quick rising notes: yes.
 std::vector<int16_t> Confirm() {
-  Sound s(0.35);
+  Sound s;
   s.AddMelody({.length = 0.07, .wave = kSquare, .release = 0.08}, 0.08, {76, 83});
   return s.Finish();
 }
 
 // The shop's door bell: three bell strokes.
 std::vector<int16_t> StoreJingle() {
-  Sound s(0.95);
+  Sound s;
   const Note bell{.length = 0.5, .wave = kSine, .attack = 0.002, .release = 0.1, .decay = 5};
   s.AddMelody(bell, 0.15, {84, 79, 88});
   Note overtone = bell;
@@ -71,35 +73,38 @@ std::vector<int16_t> StoreJingle() {
   return s.Finish();
 }
 
-// Training: two drum beats and a harder third with a grunt.
+// Training: two drum beats and a harder third with a grunt. The drum is a
+// tom, not a kick: its skin rings in the low middle and its stick slaps, so
+// the beats carry on a small speaker.
 std::vector<int16_t> TrainingDrum() {
-  Sound s(0.9);
+  Sound s;
   for (int i = 0; i < 3; ++i) {
     const double start = 0.22 * i;
     const double volume = i == 2 ? 1.0 : 0.7;
-    s.Add({.start = start, .length = 0.16, .from_hz = 170, .to_hz = 45, .wave = kSine, .volume = volume, .attack = 0.002, .release = 0.08, .decay = 8});
-    s.Add({.start = start, .length = 0.03, .from_hz = 4000, .to_hz = 2000, .wave = kNoise, .volume = 0.3 * volume, .attack = 0.001, .release = 0.03});
+    s.Add({.start = start, .length = 0.12, .from_hz = 150, .to_hz = 70, .wave = kSine, .volume = 0.35 * volume, .attack = 0.002, .release = 0.08, .decay = 10});
+    s.Add({.start = start, .length = 0.1, .from_hz = 420, .to_hz = 260, .wave = kTriangle, .volume = 0.8 * volume, .attack = 0.001, .release = 0.06, .decay = 14});
+    s.Add({.start = start, .length = 0.03, .from_hz = 5000, .to_hz = 2500, .wave = kNoise, .volume = 0.5 * volume, .attack = 0.001, .release = 0.04, .decay = 20});
   }
-  s.Add({.start = 0.47, .length = 0.14, .from_hz = 240, .to_hz = 150, .wave = kSaw, .volume = 0.35, .attack = 0.02, .release = 0.12, .vibrato_hz = 30, .vibrato_depth = 0.04});
+  s.Add({.start = 0.47, .length = 0.14, .from_hz = 300, .to_hz = 190, .wave = kSaw, .volume = 0.45, .attack = 0.02, .release = 0.15, .vibrato_hz = 30, .vibrato_depth = 0.04});
   return s.Finish();
 }
 
 // Healing: a rising, shimmering arpeggio.
 std::vector<int16_t> HealingChime() {
-  Sound s(1.0);
+  Sound s;
   const Note chime{.length = 0.35, .wave = kSine, .attack = 0.003, .release = 0.25, .decay = 4, .vibrato_hz = 7, .vibrato_depth = 0.006};
-  s.AddMelody(chime, 0.09, {84, 88, 91, 96});
+  s.AddMelody(chime, 0.09, {72, 76, 79, 84});
   Note sparkle = chime;
   sparkle.volume = 0.3;
   sparkle.wave = kTriangle;
-  s.AddMelody(sparkle, 0.09, {96, 100, 103, 108});
+  s.AddMelody(sparkle, 0.09, {84, 88, 91, 96});
   return s.Finish();
 }
 
 // A level gained, in F major: a quick scale run straight up an octave, then a
 // bright trill on the top note and a ringing chord.
 std::vector<int16_t> LevelUpJingle() {
-  Sound s(1.3);
+  Sound s;
   s.AddMelody({.length = 0.04, .wave = kSquare, .volume = 0.5, .release = 0.02}, 0.05, {77, 79, 81, 82, 84, 86, 88, 89});
   s.AddMelody({.start = 0.4, .length = 0.03, .wave = kSquare, .volume = 0.45, .release = 0.02}, 0.045, {89, 93, 89, 93, 89, 93});
   s.AddChord({.start = 0.68, .length = 0.35, .wave = kTriangle, .volume = 0.5, .release = 0.25, .vibrato_hz = 6, .vibrato_depth = 0.008},
@@ -108,44 +113,53 @@ std::vector<int16_t> LevelUpJingle() {
   return s.Finish();
 }
 
-// Death: slow falling tones ending on a long low note.
+// Death: slow falling tones ending on a long low note. The bass is a soft saw
+// whose upper harmonics let a small speaker hint at the depth it cannot play.
 std::vector<int16_t> DeathTones() {
-  Sound s(2.0);
+  Sound s;
   const Note fall{.length = 0.26, .wave = kSquare, .volume = 0.5, .attack = 0.01, .release = 0.06};
   s.AddMelody(fall, 0.32, {67, 66, 65});
   s.Add({.start = 0.96, .length = 0.7, .from_hz = Midi(64), .to_hz = Midi(52), .wave = kSquare, .volume = 0.5, .attack = 0.01, .release = 0.3, .vibrato_hz = 4, .vibrato_depth = 0.02});
-  const Note bass{.length = 0.26, .wave = kTriangle, .attack = 0.01, .release = 0.06};
+  const Note bass{.length = 0.26, .wave = kSaw, .volume = 0.3, .attack = 0.01, .release = 0.06};
   s.AddMelody(bass, 0.32, {43, 42, 41});
-  s.Add({.start = 0.96, .length = 0.7, .from_hz = Midi(40), .to_hz = Midi(28), .wave = kTriangle, .attack = 0.01, .release = 0.3});
+  s.Add({.start = 0.96, .length = 0.7, .from_hz = Midi(40), .to_hz = Midi(28), .wave = kSaw, .volume = 0.3, .attack = 0.01, .release = 0.3});
   return s.Finish();
 }
 
-// A boss: a deep bell struck twice over a slow swell of a low minor chord, a
-// dark sound without the rasp of a held buzz.
+// A boss: a deep bell struck twice over a slow swell of a minor chord in two
+// octaves, a dark sound without the rasp of a held buzz. The bell's upper
+// partials and the swell's reedy voices carry it on a small speaker that
+// drops its hum.
 std::vector<int16_t> BossOminous() {
-  Sound s(1.5);
+  Sound s;
   for (const double start : {0.0, 0.55}) {
-    const Note bell{.start = start, .length = 0.9, .wave = kSine, .attack = 0.004, .release = 0.1, .decay = 3.5};
+    const Note bell{.start = start, .length = 0.9, .wave = kSine, .volume = 0.3, .attack = 0.004, .release = 0.1, .decay = 3.5};
     // Bell partials lie at inharmonic ratios: that is what makes a toll.
     s.AddChord(bell, {40});
     Note partial = bell;
-    for (const auto& [ratio, volume] : {std::pair{2.76, 0.45}, {5.4, 0.25}, {8.9, 0.12}}) {
+    for (const auto& [ratio, volume] : {std::pair{2.76, 0.4}, {4.1, 0.6}, {5.4, 0.5}, {8.9, 0.3}, {13.3, 0.15}}) {
       partial.from_hz = partial.to_hz = Midi(40) * ratio;
       partial.volume = volume;
-      partial.decay = 3.5 * ratio / 2;
+      partial.decay = 3.5 * ratio / 3;
       s.Add(partial);
     }
   }
-  s.AddChord({.length = 1.1, .wave = kTriangle, .volume = 0.35, .attack = 0.5, .release = 0.3, .vibrato_hz = 5, .vibrato_depth = 0.004},
+  s.AddChord({.length = 1.1, .wave = kSaw, .volume = 0.22, .attack = 0.5, .release = 0.3, .vibrato_hz = 5, .vibrato_depth = 0.004},
              {52, 55, 58});
+  s.AddChord({.start = 0.3, .length = 0.8, .wave = kSaw, .volume = 0.12, .attack = 0.4, .release = 0.3, .vibrato_hz = 5, .vibrato_depth = 0.004},
+             {64, 67, 70});
   return s.Finish();
 }
 
-// A treasure: a quick twinkle of high notes, twice.
+// A treasure chest: the clunk of its lid, then a twinkle of notes in the
+// middle of the keyboard, twice, with a soft shimmer an octave above. Full or
+// empty, a chest opens with it.
 std::vector<int16_t> TreasureSparkle() {
-  Sound s(0.8);
-  const Note twinkle{.length = 0.12, .wave = kSine, .attack = 0.002, .release = 0.12, .decay = 10};
-  s.AddMelody(twinkle, 0.05, {96, 103, 100, 108, 99, 106, 103, 111});
+  Sound s;
+  s.Add({.length = 0.03, .from_hz = 330, .to_hz = 180, .wave = kTriangle, .volume = 0.8, .attack = 0.001, .release = 0.05, .decay = 20});
+  s.Add({.length = 0.015, .from_hz = 3000, .to_hz = 1500, .wave = kNoise, .volume = 0.35, .attack = 0.001, .release = 0.03});
+  const Note twinkle{.start = 0.09, .length = 0.12, .wave = kSine, .attack = 0.002, .release = 0.12, .decay = 10};
+  s.AddMelody(twinkle, 0.05, {72, 79, 76, 84, 75, 82, 79, 87});
   Note shimmer = twinkle;
   shimmer.wave = kTriangle;
   shimmer.volume = 0.3;
@@ -155,18 +169,21 @@ std::vector<int16_t> TreasureSparkle() {
 
 // A little creature's chirp: two rising whistles.
 std::vector<int16_t> CreatureChirp() {
-  Sound s(0.4);
+  Sound s;
   s.Add({.length = 0.08, .from_hz = 900, .to_hz = 1800, .wave = kSine, .attack = 0.005, .release = 0.03});
   s.Add({.start = 0.14, .length = 0.12, .from_hz = 1000, .to_hz = 2100, .wave = kSine, .attack = 0.005, .release = 0.08, .vibrato_hz = 25, .vibrato_depth = 0.03});
   s.Add({.start = 0.14, .length = 0.12, .from_hz = 2000, .to_hz = 4200, .wave = kSine, .volume = 0.15, .attack = 0.005, .release = 0.08});
   return s.Finish();
 }
 
-// The EXTRA enemy: a tritone stab, repeated higher and harder.
+// The EXTRA enemy: a tritone stab, repeated higher and harder, with a low
+// octave under each stab for weight.
 std::vector<int16_t> ExtraStab() {
-  Sound s(0.85);
-  s.AddChord({.length = 0.18, .wave = kSquare, .volume = 0.5, .attack = 0.003, .release = 0.06}, {43, 49});
-  s.AddChord({.start = 0.25, .length = 0.35, .wave = kSquare, .volume = 0.5, .attack = 0.003, .release = 0.2, .decay = 2}, {50, 56, 62});
+  Sound s;
+  s.AddChord({.length = 0.18, .wave = kSquare, .volume = 0.45, .attack = 0.003, .release = 0.06}, {55, 61});
+  s.AddChord({.length = 0.18, .wave = kSaw, .volume = 0.25, .attack = 0.003, .release = 0.06}, {43});
+  s.AddChord({.start = 0.25, .length = 0.35, .wave = kSquare, .volume = 0.45, .attack = 0.003, .release = 0.2, .decay = 2}, {62, 68, 74});
+  s.AddChord({.start = 0.25, .length = 0.35, .wave = kSaw, .volume = 0.25, .attack = 0.003, .release = 0.2, .decay = 2}, {50});
   s.Add({.start = 0.25, .length = 0.05, .from_hz = 3000, .to_hz = 800, .wave = kNoise, .volume = 0.5, .attack = 0.001, .release = 0.1});
   return s.Finish();
 }
@@ -174,17 +191,17 @@ std::vector<int16_t> ExtraStab() {
 // A discovery: a question and its answer, a rising fourth and a wide leap
 // that lands on a held sixth, with a shimmer above it.
 std::vector<int16_t> DiscoveryTaDa() {
-  Sound s(1.0);
+  Sound s;
   s.AddMelody({.length = 0.07, .wave = kSquare, .volume = 0.5, .release = 0.03}, 0.1, {74, 79, 74, 79});
-  s.Add({.start = 0.4, .length = 0.35, .from_hz = Midi(88), .to_hz = Midi(88), .wave = kSquare, .volume = 0.5, .release = 0.2, .vibrato_hz = 7, .vibrato_depth = 0.01});
-  s.AddMelody({.start = 0.4, .length = 0.05, .wave = kSine, .volume = 0.25, .release = 0.06, .decay = 6}, 0.06, {95, 100, 103, 107});
-  s.Add({.start = 0.4, .length = 0.35, .from_hz = Midi(55), .to_hz = Midi(55), .wave = kTriangle, .release = 0.2});
+  s.Add({.start = 0.4, .length = 0.35, .from_hz = Midi(88), .to_hz = Midi(88), .wave = kTriangle, .volume = 0.6, .release = 0.2, .vibrato_hz = 7, .vibrato_depth = 0.01});
+  s.AddMelody({.start = 0.4, .length = 0.05, .wave = kSine, .volume = 0.25, .release = 0.06, .decay = 6}, 0.06, {83, 88, 91, 95});
+  s.Add({.start = 0.4, .length = 0.35, .from_hz = Midi(55), .to_hz = Midi(55), .wave = kSaw, .volume = 0.35, .release = 0.2});
   return s.Finish();
 }
 
 // Nightfall: three soft falling notes, a lullaby.
 std::vector<int16_t> NightfallLullaby() {
-  Sound s(1.45);
+  Sound s;
   const Note soft{.length = 0.3, .wave = kTriangle, .attack = 0.04, .release = 0.3, .decay = 1.5};
   s.AddMelody(soft, 0.36, {76, 72, 69});
   Note low = soft;
@@ -197,7 +214,7 @@ std::vector<int16_t> NightfallLullaby() {
 // A new companion, in G major with a swing: a skipping tune over a walking
 // bass that ends arm in arm on a sixth.
 std::vector<int16_t> FriendTune() {
-  Sound s(1.2);
+  Sound s;
   const Note lead{.wave = kSquare, .volume = 0.45, .release = 0.03};
   double start = 0;
   for (const auto& [midi, length] : {std::pair{67, 0.18}, {71, 0.09}, {74, 0.18}, {71, 0.09}, {76, 0.18}, {74, 0.09}, {79, 0.4}}) {
@@ -209,23 +226,24 @@ std::vector<int16_t> FriendTune() {
     start += length;
   }
   s.AddChord({.start = 0.81, .length = 0.3, .wave = kTriangle, .volume = 0.3, .release = 0.15}, {71, 76});
-  s.AddMelody({.length = 0.1, .wave = kTriangle, .release = 0.05}, 0.27, {43, 47, 50, 43});
+  s.AddMelody({.length = 0.1, .wave = kSaw, .volume = 0.35, .release = 0.05}, 0.27, {43, 47, 50, 43});
   return s.Finish();
 }
 
-// An enemy, the sound heard most: one crisp hit, a bright crack over a short
-// low knock, gone in a tenth of a second.
+// An enemy, the sound heard most: one crisp hit, a cracking slap over a short
+// low knock, gone in a tenth of a second. The crack lies where any speaker
+// plays, so the hit is heard even on a laptop.
 std::vector<int16_t> EnemyHit() {
-  Sound s(0.16);
-  s.Add({.length = 0.012, .from_hz = 9000, .to_hz = 5000, .wave = kNoise, .attack = 0.0005, .release = 0.03, .decay = 40});
-  s.Add({.length = 0.05, .from_hz = 180, .to_hz = 80, .wave = kSine, .volume = 0.9, .attack = 0.001, .release = 0.04, .decay = 25});
-  s.Add({.length = 0.02, .from_hz = 1200, .to_hz = 700, .wave = kTriangle, .volume = 0.35, .attack = 0.0005, .release = 0.02, .decay = 60});
+  Sound s;
+  s.Add({.length = 0.02, .from_hz = 7000, .to_hz = 3500, .wave = kNoise, .volume = 0.8, .attack = 0.0005, .release = 0.05, .decay = 30});
+  s.Add({.length = 0.03, .from_hz = 900, .to_hz = 420, .wave = kTriangle, .volume = 0.7, .attack = 0.0005, .release = 0.05, .decay = 30});
+  s.Add({.length = 0.05, .from_hz = 170, .to_hz = 80, .wave = kSine, .volume = 0.5, .attack = 0.001, .release = 0.06, .decay = 25});
   return s.Finish();
 }
 
 // Time turning back: a wobbling tone that sinks and then climbs.
 std::vector<int16_t> TimeWarp() {
-  Sound s(1.25);
+  Sound s;
   s.Add({.length = 0.55, .from_hz = 700, .to_hz = 220, .wave = kSine, .attack = 0.05, .release = 0.02, .vibrato_hz = 9, .vibrato_depth = 0.08});
   s.Add({.start = 0.55, .length = 0.5, .from_hz = 220, .to_hz = 1000, .wave = kSine, .attack = 0.02, .release = 0.15, .vibrato_hz = 9, .vibrato_depth = 0.08});
   s.Add({.start = 0.05, .length = 1.0, .from_hz = 1400, .to_hz = 1400, .wave = kTriangle, .volume = 0.15, .attack = 0.2, .release = 0.15, .vibrato_hz = 3, .vibrato_depth = 0.05});
@@ -235,7 +253,7 @@ std::vector<int16_t> TimeWarp() {
 // A trap: the snap of steel jaws, a low thud and the ring of the metal, long
 // enough to be heard over the message being typed.
 std::vector<int16_t> TrapSnap() {
-  Sound s(0.6);
+  Sound s;
   s.Add({.length = 0.03, .from_hz = 11000, .to_hz = 3000, .wave = kNoise, .attack = 0.0005, .release = 0.04});
   s.Add({.length = 0.08, .from_hz = 140, .to_hz = 60, .wave = kSine, .volume = 0.8, .attack = 0.001, .release = 0.05, .decay = 12});
   // Inharmonic partials of a struck steel bar.
@@ -248,7 +266,7 @@ std::vector<int16_t> TrapSnap() {
 // The castle of ザルバロス, in B flat: a stately brass tune in long notes over
 // the cadence I, IV, V, I, ending on a full chord.
 std::vector<int16_t> CastleFanfare() {
-  Sound s(1.6);
+  Sound s;
   const Note brass{.wave = kSaw, .volume = 0.35, .attack = 0.03, .release = 0.06, .vibrato_hz = 5, .vibrato_depth = 0.004};
   double start = 0;
   for (const auto& [midi, length] : {std::pair{70, 0.3}, {75, 0.15}, {74, 0.15}, {72, 0.3}, {77, 0.3}, {82, 0.5}}) {
@@ -271,8 +289,8 @@ std::vector<int16_t> CastleFanfare() {
     pad.release = chord.length > 0.3 ? 0.2 : 0.06;
     s.AddChord(pad, chord.notes);
   }
-  s.AddMelody({.length = 0.26, .wave = kTriangle, .volume = 0.8, .release = 0.05}, 0.3, {46, 51, 53, 41});
-  s.Add({.start = 1.2, .length = 0.45, .from_hz = Midi(34), .to_hz = Midi(34), .wave = kTriangle, .volume = 0.8, .release = 0.2});
+  s.AddMelody({.length = 0.26, .wave = kSaw, .volume = 0.3, .release = 0.05}, 0.3, {46, 51, 53, 41});
+  s.Add({.start = 1.2, .length = 0.45, .from_hz = Midi(34), .to_hz = Midi(34), .wave = kSaw, .volume = 0.3, .release = 0.2});
   return s.Finish();
 }
 

@@ -1,20 +1,28 @@
 // Draws the overview sheet of every sound into a BMP file, for docs/ (the
 // picture of the sounds that the contact sheet is for the pictures):
-// pelun3_sound_sheet FILE. Each sound gets a row: its name, loudness and
-// peak; a spectrogram over time on a logarithmic frequency scale; and its
-// level in 10 ms steps against the loudness every sound is brought to.
+// pelun3_sound_sheet FILE. Each sound gets a row: its name and the figures
+// that stand in for an ear (loudness, loudness on a small speaker, the share
+// of its energy above 300 Hz, how far its end lies under its loudest part,
+// peak); a spectrogram over time on a logarithmic frequency scale; and its
+// K-weighted level in 10 ms steps, whole and through the small speaker's
+// high-pass, against the loudness every sound is brought to. The figures are
+// also printed as a Markdown table, for docs/sounds.md.
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <exception>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "pictures/bmp_file.h"
 #include "pictures/canvas.h"
 #include "pictures/pixel_font.h"
+#include "sounds/filters.h"
+#include "sounds/level.h"
 #include "sounds/loudness.h"
+#include "sounds/sound_figures.h"
 #include "sounds/sound_list.h"
 #include "sounds/synth.h"
 
@@ -64,22 +72,39 @@ double LevelDb(const std::vector<int16_t>& samples, size_t centre, double hz) {
   return 20 * std::log10(2 * std::hypot(re, im) / window_sum + 1e-9);
 }
 
-std::string Decibels(double db) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%.1f", db);
+std::string Figure(const char* format, double value) {
+  if (std::isinf(value)) return value > 0 ? "SILENT" : "-INF";
+  char text[24];
+  std::snprintf(text, sizeof text, format, value);
   return text;
+}
+
+// The K-weighted level of each 10 ms, on the scale of a block's loudness.
+std::vector<double> FrameLoudness(std::span<const double> weighted, size_t frame) {
+  std::vector<double> levels;
+  for (size_t at = 0; at + frame <= weighted.size(); at += frame) {
+    double sum = 0;
+    for (const double sample : weighted.subspan(at, frame)) sum += sample * sample;
+    levels.push_back(-0.691 + 10 * std::log10(sum / static_cast<double>(frame) + 1e-12));
+  }
+  return levels;
+}
+
+// The strip runs from -60 at its foot to 0 at its top.
+int StripHeight(double level) {
+  return std::clamp(static_cast<int>(std::lround((level + 60) / 60 * kLevelRows)), 0, kLevelRows);
 }
 
 void DrawRow(Canvas& sheet, int top, std::string_view file, const std::vector<int16_t>& samples) {
   using namespace pictures::palette;
-  const std::vector<double> signal(samples.begin(), samples.end());
-  std::vector<double> scaled(signal.size());
-  std::transform(signal.begin(), signal.end(), scaled.begin(), [](double s) { return s / 32768.0; });
-  int peak = 1;
-  for (const int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  const std::vector<double> signal = sounds::FullScaleFractions(samples);
+  const sounds::SoundFigures figures = sounds::Measure(signal, sounds::kSampleRate);
   pictures::DrawText(sheet, kMargin, top + 4, std::string(file), kWhite, 2);
-  pictures::DrawText(sheet, kMargin, top + 24, "RMS " + Decibels(sounds::ActiveLoudnessDbfs(scaled, sounds::kSampleRate)), kLeaf);
-  pictures::DrawText(sheet, kMargin, top + 34, "PEAK " + Decibels(20 * std::log10(peak / 32768.0)), kGold);
+  pictures::DrawText(sheet, kMargin, top + 22, "LUFS " + Figure("%.1f", figures.loudness_lufs), kAqua);
+  pictures::DrawText(sheet, kMargin, top + 31, "SMALL SPEAKER " + Figure("%.1f", figures.small_speaker_lufs), kLilac);
+  pictures::DrawText(sheet, kMargin, top + 40, "OVER 300 HZ " + Figure("%.0f", 100 * figures.share_above_300_hz) + " PCT", kLeaf);
+  pictures::DrawText(sheet, kMargin, top + 49, "TAIL " + Figure("%.0f", -figures.tail_db) + " DB", kPink);
+  pictures::DrawText(sheet, kMargin, top + 58, "PEAK " + Figure("%.1f", figures.peak_dbfs), kGold);
 
   const int left = kMargin + kLabelWidth;
   const auto frame = static_cast<size_t>(kFrameSeconds * sounds::kSampleRate);
@@ -91,17 +116,22 @@ void DrawRow(Canvas& sheet, int top, std::string_view file, const std::vector<in
       const double hz = kLowestHz * std::pow(kHighestHz / kLowestHz, (kSpectrumRows - 1 - row + 0.5) / kSpectrumRows);
       sheet.Rect(left + f * kFramePixels, top + row, kFramePixels, 1, Heat(LevelDb(samples, centre, hz)));
     }
-    // The level of this 10 ms, on a scale from -60 dBFS at the bottom to 0.
-    double sum = 0;
-    for (size_t i = 0; i < frame; ++i) sum += std::pow(scaled[static_cast<size_t>(f) * frame + i], 2);
-    const double db = 10 * std::log10(sum / static_cast<double>(frame) + 1e-12);
-    const int height = std::clamp(static_cast<int>(std::lround((db + 60) / 60 * kLevelRows)), 0, kLevelRows);
-    sheet.Rect(left + f * kFramePixels, top + kSpectrumRows + 1 + kLevelRows - height, kFramePixels, height, kAqua);
+  }
+  const std::vector<double> weighted = sounds::Filtered(signal, sounds::KWeighting(sounds::kSampleRate));
+  const std::vector<double> whole = FrameLoudness(weighted, frame);
+  const std::vector<double> small = FrameLoudness(
+      sounds::Filtered(weighted, sounds::ButterworthHighPass(sounds::kSmallSpeakerHz, sounds::kSampleRate)), frame);
+  const int foot = top + kSpectrumRows + 1 + kLevelRows;
+  for (size_t f = 0; f < whole.size(); ++f) {
+    const int x = left + static_cast<int>(f) * kFramePixels;
+    sheet.Rect(x, foot - StripHeight(whole[f]), kFramePixels, StripHeight(whole[f]), kAqua);
+    sheet.Rect(x, foot - StripHeight(small[f]), kFramePixels, StripHeight(small[f]), kLilac);
   }
   // The loudness every sound is brought to, across the level strip.
-  const int target = top + kSpectrumRows + 1 + kLevelRows -
-                     static_cast<int>(std::lround((sounds::kTargetLoudnessDbfs + 60) / 60 * kLevelRows));
-  sheet.Rect(left, target, kLongestFrames * kFramePixels, 1, Paint(kRed, 8));
+  sheet.Rect(left, foot - StripHeight(sounds::kTargetLoudnessLufs), kLongestFrames * kFramePixels, 1, Paint(kRed, 8));
+  std::printf("| %s | %.1f | %.1f | %.0f %% | %s | %.1f |\n", std::string(file).c_str(), figures.loudness_lufs,
+              figures.small_speaker_lufs, 100 * figures.share_above_300_hz,
+              std::isinf(figures.tail_db) ? "silent" : Figure("%.0f dB", -figures.tail_db).c_str(), figures.peak_dbfs);
 }
 
 }  // namespace
@@ -116,8 +146,9 @@ int main(int argc, char** argv) {
     const int rows = static_cast<int>(sounds.size());
     Canvas sheet(2 * kMargin + kLabelWidth + kLongestFrames * kFramePixels, 2 * kMargin + 14 + rows * kRowPitch,
                  pictures::palette::kSlate);
-    pictures::DrawText(sheet, kMargin, kMargin, "50 HZ TO 11 KHZ OVER 2 S - LEVEL IN 10 MS STEPS - RED TARGET LOUDNESS",
+    pictures::DrawText(sheet, kMargin, kMargin, "50 HZ TO 11 KHZ - AQUA LEVEL - LILAC ON SMALL SPEAKER - RED TARGET",
                        pictures::palette::kPebble);
+    std::printf("| Sound | LUFS | Small speaker LUFS | Energy over 300 Hz | Tail | Peak dBFS |\n|---|---|---|---|---|---|\n");
     for (int i = 0; i < rows; ++i) DrawRow(sheet, kMargin + 14 + i * kRowPitch, sounds[static_cast<size_t>(i)].file, sounds[static_cast<size_t>(i)].make());
     pictures::WriteBmp(argv[1], sheet);
     return 0;

@@ -9,7 +9,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "sounds/loudness.h"
+#include "sounds/level.h"
 
 namespace pelun3::sounds {
 
@@ -90,17 +90,16 @@ double Oscillator(Wave wave, double phase, double hz, uint32_t& noise_state, dou
 
 double Midi(int note) { return 440.0 * std::pow(2.0, (note - 69) / 12.0); }
 
-Sound::Sound(double seconds) : mix_(static_cast<size_t>(seconds * kSampleRate), 0.0) {}
-
 void Sound::Add(const Note& note) {
   const auto first = static_cast<size_t>(note.start * kSampleRate);
   const auto count = static_cast<size_t>((note.length + note.release) * kSampleRate);
+  mix_.resize(std::max(mix_.size(), first + count), 0.0);
   const double ratio = note.to_hz / note.from_hz;
   double phase = 0;
   double last_phase = -1;
   uint32_t noise_state = 2463534242u;
   double noise_value = 0;
-  for (size_t i = 0; i < count && first + i < mix_.size(); ++i) {
+  for (size_t i = 0; i < count; ++i) {
     const double t = static_cast<double>(i) / kSampleRate;
     double hz = note.from_hz * std::pow(ratio, std::min(1.0, t / note.length));
     hz *= 1 + note.vibrato_depth * std::sin(2 * std::numbers::pi * note.vibrato_hz * t);

@@ -29,10 +29,9 @@ struct Note {
 // The frequency of a MIDI note number (69 is A 440 Hz).
 double Midi(int note);
 
+// A sound lasts until its last note has died away, so that no release is cut.
 class Sound {
  public:
-  explicit Sound(double seconds);
-
   void Add(const Note& note);
   // The same note at each pitch, for chords.
   void AddChord(Note note, std::initializer_list<int> midi_notes);
@@ -40,8 +39,8 @@ class Sound {
   void AddMelody(Note note, double step, std::initializer_list<int> midi_notes);
 
   // The mix brought to the loudness every sound of the game shares (see
-  // loudness.h), its peaks held below the ceiling by a limiter, with short
-  // fades at both ends so that it neither starts nor stops with a click.
+  // level.h), its peaks held below the ceiling by a limiter, with short fades
+  // at both ends so that it neither starts nor stops with a click.
   std::vector<int16_t> Finish() const;
 
  private:
