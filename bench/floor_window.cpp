@@ -12,8 +12,8 @@
 #include <QWidget>
 
 #include "process_probe.h"
+#include "sound/sound_mixer.h"
 #include "window/fonts.h"
-#include "window/sound_mixer.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

@@ -12,8 +12,8 @@
 #include <memory>
 
 #include "process_probe.h"
+#include "sound/sound_mixer.h"
 #include "window/Unit1.h"
-#include "window/sound_mixer.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

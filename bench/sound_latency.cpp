@@ -23,7 +23,7 @@
 #include <thread>
 #include <vector>
 
-#include "window/sound_mixer.h"
+#include "sound/sound_mixer.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "state/sjis.h"
 #include "window/Unit1.h"
 #include "window/qt_text.h"
-#include "window/sound_mixer.h"
+#include "sound/sound_mixer.h"
 #include "core/typing_schedule.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "window/bmp_decoder.h"
+#include "media/bmp_decoder.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "window/sound_mixer.h"
-#include "window/wave_reader.h"
+#include "media/wave_reader.h"
+#include "sound/sound_mixer.h"
 
 namespace {
 

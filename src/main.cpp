@@ -9,9 +9,9 @@
 
 #include "core/command_line.h"
 #include "core/game_folders.h"
+#include "sound/sound_mixer.h"
 #include "window/Unit1.h"
 #include "window/message_boxes.h"
-#include "window/sound_mixer.h"
 
 #ifndef PELUN3_VERSION
 #define PELUN3_VERSION "unknown"

@@ -19,7 +19,7 @@
 #include "window/form_design.h"
 #include "window/frame_pacer.h"
 #include "window/handler_runner.h"
-#include "window/sound_mixer.h"
+#include "sound/sound_mixer.h"
 #include "window/title_frames.h"
 #include "core/typing_schedule.h"
 

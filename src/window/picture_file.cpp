@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "media/bmp_decoder.h"
+#include "media/file_bytes.h"
 #include "state/game_error.h"
-#include "window/bmp_decoder.h"
-#include "window/file_bytes.h"
 #include "window/qt_text.h"
 
 namespace pelun3 {

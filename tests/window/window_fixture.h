@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "support/temp_game_folder.h"
+#include "sound/sound_mixer.h"
 #include "window/Unit1.h"
-#include "window/sound_mixer.h"
 
 namespace pelun3::testing {
 

@@ -1,6 +1,6 @@
 // The sound mixer over SDL2: one output device whose audio thread mixes
 // channel 0, and the table of loaded waves behind the handles.
-#include "window/sound_mixer.h"
+#include "sound/sound_mixer.h"
 
 #include <SDL.h>
 
@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "window/file_bytes.h"
-#include "window/wave_queue.h"
-#include "window/wave_reader.h"
+#include "media/file_bytes.h"
+#include "media/wave_reader.h"
+#include "sound/wave_queue.h"
 
 namespace pelun3 {
 namespace {

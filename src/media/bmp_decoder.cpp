@@ -2,7 +2,7 @@
 // pixel is read, and every pixel is written inside the picture: a damaged file
 // ends in DamagedPictureError, never in a picture partly made of whatever the
 // memory held.
-#include "window/bmp_decoder.h"
+#include "media/bmp_decoder.h"
 
 #include <bit>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // The RIFF size is held against the file's length and every chunk against the
 // RIFF size before a sample is taken, so a truncated file is refused instead
 // of being played with whatever follows its end (SDL_LoadWAV plays it).
-#include "window/wave_reader.h"
+#include "media/wave_reader.h"
 
 #include <cstdint>
 

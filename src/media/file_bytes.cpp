@@ -1,4 +1,4 @@
-#include "window/file_bytes.h"
+#include "media/file_bytes.h"
 
 #include <fstream>
 #include <iterator>

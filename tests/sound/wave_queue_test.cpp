@@ -1,6 +1,6 @@
 // Channel 0 without a device: queued waves follow one another sample for
 // sample, and freeing a wave takes it out of the queue or stops it.
-#include "window/wave_queue.h"
+#include "sound/wave_queue.h"
 
 #include <gtest/gtest.h>
 

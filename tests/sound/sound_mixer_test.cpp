@@ -1,7 +1,7 @@
 // The mixer end to end on SDL's disk driver, run flat out: what the device is
 // handed lands in a file, so a test can check that queued waves come out
 // whole, one after the other, and that bad files and handles are refused.
-#include "window/sound_mixer.h"
+#include "sound/sound_mixer.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,6 +1,6 @@
 // The queue of channel 0: plays the waves in the order they were asked for,
 // never two at once and never one cut short, unless it is freed.
-#include "window/wave_queue.h"
+#include "sound/wave_queue.h"
 
 #include <algorithm>
 #include <utility>
