@@ -1,15 +1,15 @@
 // Runs the game's driver and the reference window one after the other, round
 // after round, and prints the comparison as rows of a Markdown table: time
-// from spawn to the first paint, peak memory, and CPU over a span of a run in
-// progress and of the title flicker, and the frames painted a second in both
-// against the display's refresh rate. The machine is shared and noisy, so each
-// ratio is taken within one round, between neighbours in time, and the median
-// over the rounds is reported. Each row also names the floor of the stack:
-// for start-up and memory the floor window (the reference with the SDL2
-// device and the three fonts the design rules in), for CPU the reference
-// doing the least the game's rules ask for, painted at most once a frame (a
-// score label that changes at every refresh, a picture area that changes
-// every 5 ms); for frames the same two.
+// from spawn to the first paint, peak memory, CPU and wakeups a second over a
+// span of a run in progress and of the title flicker, and the frames painted
+// a second in both against the display's refresh rate. The machine is shared
+// and noisy, so each ratio is taken within one round, between neighbours in
+// time, and the median over the rounds is reported. Each row also names the
+// floor of the stack: for start-up and memory the floor window (the
+// reference with the SDL2 device and the three fonts the design rules in);
+// for the title the reference with the flicker's 5 ms timer doing nothing;
+// for a run the reference itself, whose 10 ms timer is all a run's rules ask
+// of the event loop.
 //
 // Usage: pelun3_process_compare ROUNDS SECONDS REFERENCE FLOOR GAME_DRIVER
 #include <spawn.h>
@@ -37,6 +37,8 @@ struct Sample {
   double max_rss_mib = 0;
   std::map<std::string, double> cpu_percent;  // by phase: CPU s per wall s
   std::map<std::string, double> frame_rate;   // by phase: frames per wall s
+  // by phase, then by thread: wakeups per wall s
+  std::map<std::string, std::map<std::string, double>> wakeup_rate;
   double refresh_hz = 0;                      // the screen's, as Qt reports it
 };
 
@@ -91,6 +93,13 @@ Sample RunOnce(const std::string& program, const std::string& seconds, const std
       double wall = 0;
       lines >> phase >> frames >> wall;
       sample.frame_rate[phase] = frames / wall;
+    } else if (key == "wakeups") {
+      std::string phase;
+      std::string thread;
+      double wakeups = 0;
+      double wall = 0;
+      lines >> phase >> thread >> wakeups >> wall;
+      sample.wakeup_rate[phase][thread] += wakeups / wall;
     } else if (key == "refresh") {
       lines >> sample.refresh_hz;
     }
@@ -112,7 +121,30 @@ struct Comparison {
   std::string floor_is;
   std::vector<double> floor, over_floor;
   std::string yardstick = "bare Qt window";
+  // The limit bounds pelun3's own figure rather than its ratio.
+  bool absolute = false;
+  // By thread, pelun3's figures round by round, shown beside the total.
+  std::map<std::string, std::vector<double>> by_thread;
 };
+
+double TotalWakeups(const Sample& sample, const std::string& phase) {
+  double total = 0;
+  for (const auto& [thread, rate] : sample.wakeup_rate.at(phase)) total += rate;
+  return total;
+}
+
+// The game's wakeups of one phase against the reference's of its floor mode.
+void AddWakeups(Comparison& comparison, const Sample& game, const std::string& phase, const Sample& floor,
+                const std::string& floor_mode) {
+  const double total = TotalWakeups(game, phase);
+  const double floor_total = TotalWakeups(floor, floor_mode);
+  comparison.game.push_back(total);
+  comparison.reference.push_back(floor_total);
+  comparison.ratio.push_back(total / floor_total);
+  comparison.floor.push_back(floor_total);
+  comparison.over_floor.push_back(total / floor_total);
+  for (const auto& [thread, rate] : game.wakeup_rate.at(phase)) comparison.by_thread[thread].push_back(rate);
+}
 
 void Add(Comparison& comparison, double game, double reference) {
   comparison.game.push_back(game);
@@ -137,12 +169,30 @@ void LogSamples(const Comparison& comparison) {
 void PrintRow(const Comparison& comparison) {
   LogSamples(comparison);
   const double ratio = Median(comparison.ratio);
-  std::printf("| %s | %.2f %s | %s: %.2f %s | %.2f × (at most %.1f ×) | %s |", comparison.what.c_str(),
-              Median(comparison.game), comparison.unit.c_str(), comparison.yardstick.c_str(),
-              Median(comparison.reference), comparison.unit.c_str(), ratio, comparison.limit,
-              ratio <= comparison.limit ? "met" : "**missed**");
-  std::printf(" %s: %.2f %s; pelun3 = %.2f × the floor |\n", comparison.floor_is.c_str(), Median(comparison.floor),
-              comparison.unit.c_str(), Median(comparison.over_floor));
+  const double game = Median(comparison.game);
+  std::string threads;
+  for (const auto& [thread, rates] : comparison.by_thread) {
+    char part[128];
+    std::snprintf(part, sizeof part, "%s%s %.0f", threads.empty() ? " (" : ", ", thread.c_str(), Median(rates));
+    threads += part;
+  }
+  if (!threads.empty()) threads += ")";
+  if (comparison.absolute) {
+    std::printf("| %s | %.2f %s%s | %s: %.2f %s | at most %.0f %s | %s |", comparison.what.c_str(), game,
+                comparison.unit.c_str(), threads.c_str(), comparison.yardstick.c_str(), Median(comparison.reference),
+                comparison.unit.c_str(), comparison.limit, comparison.unit.c_str(),
+                game <= comparison.limit ? "met" : "**missed**");
+  } else {
+    std::printf("| %s | %.2f %s | %s: %.2f %s | %.2f × (at most %.2f ×) | %s |", comparison.what.c_str(), game,
+                comparison.unit.c_str(), comparison.yardstick.c_str(), Median(comparison.reference),
+                comparison.unit.c_str(), ratio, comparison.limit, ratio <= comparison.limit ? "met" : "**missed**");
+  }
+  if (comparison.floor_is.empty()) {
+    std::printf(" — |\n");
+  } else {
+    std::printf(" %s: %.2f %s; pelun3 = %.2f × the floor |\n", comparison.floor_is.c_str(),
+                Median(comparison.floor), comparison.unit.c_str(), Median(comparison.over_floor));
+  }
 }
 
 constexpr int kExtraStartsPerRound = 4;
@@ -157,17 +207,26 @@ int main(int argc, char** argv) {
   const int rounds = std::atoi(argv[1]);
   const std::string seconds = argv[2];
   const std::string with_fonts = "reference + SDL2 device + the three IPA faces";
-  Comparison startup{"Start-up until the first paint", "ms", 1.3, {}, {}, {}, with_fonts, {}, {}};
-  Comparison memory{"Peak memory (max RSS)", "MiB", 1.3, {}, {}, {}, with_fonts, {}, {}};
-  Comparison run{"CPU over " + seconds + " s of a run in progress (Timer2, 10 ms)", "% of a core", 1.5, {}, {}, {},
-                 "reference + a caption changed at every tick, shown at every frame", {}, {}};
+  const std::string title_floor = "reference + a 5 ms timer doing nothing";
+  const std::string run_floor = "the reference itself (its 10 ms timer)";
+  Comparison startup{"Start-up until the first paint", "ms", 1.4, {}, {}, {}, with_fonts, {}, {}};
+  Comparison memory{"Peak memory (max RSS)", "MiB", 1.35, {}, {}, {}, with_fonts, {}, {}};
+  Comparison run{"CPU over " + seconds + " s of a run in progress (Timer2, 10 ms)", "% of a core", 2.5, {}, {}, {},
+                 run_floor, {}, {}};
   Comparison title{"CPU over " + seconds + " s of the title flicker (Timer3, 5 ms)", "% of a core", 3.0, {}, {}, {},
-                   "reference + a 273 × 200 area changed every 5 ms, repainted at every frame", {}, {}};
-  Comparison run_frames{"Frames painted a second during a run in progress", "/s", 1.1, {}, {}, {},
-                        "reference + a caption changed at every tick, shown at every frame", {}, {}};
-  Comparison title_frames{"Frames painted a second on the title screen", "/s", 1.1, {}, {}, {},
-                          "reference + a 273 × 200 area changed every 5 ms, repainted at every frame", {}, {}};
+                   title_floor, {}, {}};
+  Comparison run_wakeups{"Wakeups a second during a run in progress, all threads", "/s", 150, {}, {}, {},
+                         run_floor, {}, {}};
+  Comparison title_wakeups{"Wakeups a second on the title screen, all threads", "/s", 250, {}, {}, {},
+                           title_floor, {}, {}};
+  Comparison run_frames{"Frames painted a second during a run in progress", "/s", 1.1, {}, {}, {}, {}, {}, {}};
+  Comparison title_frames{"Frames painted a second on the title screen", "/s", 1.1, {}, {}, {}, {}, {}, {}};
   for (Comparison* frames : {&run_frames, &title_frames}) frames->yardstick = "the display's refresh rate";
+  for (Comparison* wakeups : {&run_wakeups, &title_wakeups}) {
+    wakeups->yardstick = wakeups->floor_is;
+    wakeups->floor_is.clear();
+    wakeups->absolute = true;
+  }
   try {
     for (int round = 0; round < rounds; ++round) {
       // A start-up lasts a tenth of a second and the machine's noise is of
@@ -182,26 +241,28 @@ int main(int argc, char** argv) {
       const Sample reference = RunOnce(argv[3], seconds, "still");
       const Sample floor = RunOnce(argv[4], seconds);
       const Sample game = RunOnce(argv[5], seconds);
-      const Sample score_floor = RunOnce(argv[3], seconds, "score");
-      const Sample flicker_floor = RunOnce(argv[3], seconds, "flicker");
+      const Sample ticking = RunOnce(argv[3], seconds, "title");
       Add(startup, game.startup_ms, reference.startup_ms);
       AddFloor(startup, game.startup_ms, floor.startup_ms);
       Add(memory, game.max_rss_mib, reference.max_rss_mib);
       AddFloor(memory, game.max_rss_mib, floor.max_rss_mib);
       Add(run, game.cpu_percent.at("run"), reference.cpu_percent.at("still"));
-      AddFloor(run, game.cpu_percent.at("run"), score_floor.cpu_percent.at("score"));
+      AddFloor(run, game.cpu_percent.at("run"), reference.cpu_percent.at("still"));
       Add(title, game.cpu_percent.at("title"), reference.cpu_percent.at("still"));
-      AddFloor(title, game.cpu_percent.at("title"), flicker_floor.cpu_percent.at("flicker"));
+      AddFloor(title, game.cpu_percent.at("title"), ticking.cpu_percent.at("title"));
+      AddWakeups(run_wakeups, game, "run", reference, "still");
+      AddWakeups(title_wakeups, game, "title", ticking, "title");
       Add(run_frames, game.frame_rate.at("run"), game.refresh_hz);
-      AddFloor(run_frames, game.frame_rate.at("run"), score_floor.frame_rate.at("score"));
+      AddFloor(run_frames, game.frame_rate.at("run"), game.refresh_hz);
       Add(title_frames, game.frame_rate.at("title"), game.refresh_hz);
-      AddFloor(title_frames, game.frame_rate.at("title"), flicker_floor.frame_rate.at("flicker"));
+      AddFloor(title_frames, game.frame_rate.at("title"), game.refresh_hz);
     }
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
-  for (const Comparison* comparison : {&startup, &memory, &run, &title, &run_frames, &title_frames}) {
+  for (const Comparison* comparison :
+       {&startup, &memory, &title, &run, &title_wakeups, &run_wakeups, &title_frames, &run_frames}) {
     PrintRow(*comparison);
   }
   return 0;

@@ -12,6 +12,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 namespace pelun3::bench {
 namespace {
@@ -27,6 +31,25 @@ double CpuSeconds() {
 int64_t SteadyNanoseconds() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
+}
+
+// The voluntary context switches of every thread of this process, summed by
+// thread name (Qt names its X thread QXcbEventQueue, SDL its audio thread
+// SDLAudioP1 and so on; the window's thread has the program's name).
+std::map<std::string, int64_t> WakeupsByThread() {
+  std::map<std::string, int64_t> wakeups;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::string name;
+    std::getline(std::ifstream(task.path() / "comm"), name);
+    std::ifstream status(task.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      std::istringstream fields(line);
+      std::string key;
+      int64_t count = 0;
+      if (fields >> key >> count && key == "voluntary_ctxt_switches:") wakeups[name] += count;
+    }
+  }
+  return wakeups;
 }
 
 }  // namespace
@@ -56,11 +79,20 @@ void ReportOverEventLoop(const PaintProbe& probe, const std::string& phase, std:
   QEventLoop loop;
   QTimer::singleShot(span, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   const int64_t frames_before = probe.Frames();
+  const std::map<std::string, int64_t> wakeups_before = WakeupsByThread();
   const double cpu_before = CpuSeconds();
   const auto wall_before = std::chrono::steady_clock::now();
   loop.exec();
   const double cpu = CpuSeconds() - cpu_before;
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_before;
+  for (const auto& [thread, count] : WakeupsByThread()) {
+    const auto before = wakeups_before.find(thread);
+    const int64_t since = count - (before == wakeups_before.end() ? 0 : before->second);
+    // Names with blanks would break the report's fields.
+    std::string field = thread;
+    for (char& c : field) c = c == ' ' ? '_' : c;
+    std::printf("wakeups %s %s %lld %.4f\n", phase.c_str(), field.c_str(), static_cast<long long>(since), wall.count());
+  }
   std::printf("cpu %s %.4f %.4f\n", phase.c_str(), cpu, wall.count());
   std::printf("frames %s %lld %.4f\n", phase.c_str(), static_cast<long long>(probe.Frames() - frames_before),
               wall.count());

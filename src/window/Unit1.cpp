@@ -65,7 +65,9 @@ TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options)
   controls_ = BuildFormDesign(*this, game_.paths);
   timer1_ = MakeTimer(this, "Timer1", 3000);
   timer2_ = MakeTimer(this, "Timer2", 10);
-  timer3_ = MakeTimer(this, "Timer3", 5);
+  timer3_ = new CaughtUpTimer(this, std::chrono::milliseconds(5), [this] { return frame_pacer_.FramePeriod(); });
+  timer3_->setObjectName(QStringLiteral("Timer3"));
+  frame_pacer_.SetTicking([this] { return timer2_->isActive() || timer3_->isActive(); });
   BindHandlers();
   OpenTitleScreen(*this);
   controls_.re->setFocus();
@@ -135,13 +137,18 @@ void TForm1::BindHandlers() {
   }
   connect(c.list, &ListBox::MouseButtonHandled, this, &TForm1::listMouseDown);
   connect(timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
-  connect(timer3_, &QTimer::timeout, this, &TForm1::Timer3Timer);
+  connect(timer3_, &CaughtUpTimer::timeout, this, &TForm1::Timer3Timer);
+  connect(timer3_, &CaughtUpTimer::frameDue, this, [this] { frame_pacer_.OpenFrame(); });
 }
 
 // Every handler runs its rule of the same name through the runner, which
-// reports what escapes it.
+// reports what escapes it. The title's ticks due before a handler run first,
+// as a real timer's would have, and those that fall due while it holds the
+// thread merge into one.
 void TForm1::Run(const char* name, void (*rule)(Game&), HandlerRunner::Raiser raiser) {
+  timer3_->CatchUp();
   runner_.RunHandler(name, [this, rule] { rule(game_); }, raiser);
+  timer3_->HandlerEnded();
 }
 
 void TForm1::bouken_bClick() { Run("bouken_bClick", ::pelun3::bouken_bClick); }
@@ -156,7 +163,14 @@ void TForm1::Button1Click() { Run("Button1Click", ::pelun3::Button1Click); }
 void TForm1::Button2Click() { Run("Button2Click", ::pelun3::Button2Click); }
 void TForm1::Button3Click() { Run("Button3Click", ::pelun3::Button3Click); }
 void TForm1::BitBtn1Click() { Run("BitBtn1Click", ::pelun3::BitBtn1Click); }
-void TForm1::Timer2Timer() { Run("Timer2Timer", ::pelun3::Timer2Timer, kTick); }
-void TForm1::Timer3Timer() { Run("Timer3Timer", ::pelun3::Timer3Timer, kTick); }
+// The refresh's tick also paints the frame once it is due.
+void TForm1::Timer2Timer() {
+  Run("Timer2Timer", ::pelun3::Timer2Timer, kTick);
+  frame_pacer_.AfterTick();
+}
+// A tick of the title runs in its batch, without catching up again.
+void TForm1::Timer3Timer() {
+  runner_.RunHandler("Timer3Timer", [this] { ::pelun3::Timer3Timer(game_); }, kTick);
+}
 
 }  // namespace pelun3

@@ -16,6 +16,7 @@
 #include "core/game.h"
 #include "core/screen.h"
 #include "core/random_source.h"
+#include "window/caught_up_timer.h"
 #include "window/form_design.h"
 #include "window/frame_pacer.h"
 #include "window/handler_runner.h"
@@ -95,6 +96,7 @@ class TForm1 final : public QWidget, public Screen {
   void BindHandlers();
   void Run(const char* name, void (*rule)(Game&),
            HandlerRunner::Raiser raiser = HandlerRunner::Raiser::kInput);
+  // Timer1 or Timer2; Timer3 is the title's caught-up timer.
   QTimer* TimerOf(Timer timer) const;
 
   void bouken_bClick();
@@ -120,7 +122,8 @@ class TForm1 final : public QWidget, public Screen {
   FormControls controls_{};
   QTimer* timer1_ = nullptr;  // switched with the runs, but handles nothing
   QTimer* timer2_ = nullptr;
-  QTimer* timer3_ = nullptr;
+  // The title flicker's 5 ms ticks, run at each frame of the display.
+  CaughtUpTimer* timer3_ = nullptr;
   // The Shift_JIS captions as the rules set them, so reading one back gives
   // the same bytes whatever the conversion for display did to them.
   std::map<Control, std::string> captions_;

@@ -78,26 +78,27 @@ void TForm1::SetGaugeColours(Control gauge, Rgb bar, Rgb background) {
   }
 }
 
-QTimer* TForm1::TimerOf(Timer timer) const {
-  switch (timer) {
-    case Timer::Timer1: return timer1_;
-    case Timer::Timer2: return timer2_;
-    case Timer::Timer3: return timer3_;
-  }
-  return timer1_;
-}
+QTimer* TForm1::TimerOf(Timer timer) const { return timer == Timer::Timer2 ? timer2_ : timer1_; }
 
 // Switching on a running timer leaves its ticks where they are.
 void TForm1::SetTimer(Timer timer, bool on) {
-  QTimer* qtimer = TimerOf(timer);
-  if (!on) {
-    qtimer->stop();
-  } else if (!qtimer->isActive()) {
-    qtimer->start();
+  if (timer == Timer::Timer3) {
+    if (on) {
+      timer3_->start();
+    } else {
+      timer3_->stop();
+    }
+  } else if (!on) {
+    TimerOf(timer)->stop();
+  } else if (!TimerOf(timer)->isActive()) {
+    TimerOf(timer)->start();
   }
+  frame_pacer_.TickingChanged();
 }
 
-bool TForm1::TimerOn(Timer timer) const { return TimerOf(timer)->isActive(); }
+bool TForm1::TimerOn(Timer timer) const {
+  return timer == Timer::Timer3 ? timer3_->isActive() : TimerOf(timer)->isActive();
+}
 
 void TForm1::ListClear() {
   controls_.list->clear();

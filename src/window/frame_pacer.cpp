@@ -32,6 +32,7 @@ std::chrono::nanoseconds FramePacer::FramePeriod() const {
 void FramePacer::SetClock(Clock clock) {
   clock_ = std::move(clock);
   last_frame_ = clock_();
+  frame_open_ = false;
 }
 
 void FramePacer::RepaintNow(QWidget& widget) {
@@ -47,12 +48,34 @@ void FramePacer::RepaintNow(QWidget& widget) {
 bool FramePacer::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &window_ || event->type() != QEvent::UpdateRequest) return false;
   const TimePoint now = clock_();
-  if (passing_ || now - last_frame_ >= FramePeriod()) {
+  if (passing_ || frame_open_ || FrameDue(now)) {
     last_frame_ = now;
+    held_ = false;
+    frame_open_ = false;
+    next_frame_.stop();
     return false;
   }
-  if (!next_frame_.isActive()) WaitForNextFrame(now);
+  held_ = true;
+  if (!ticking_() && !next_frame_.isActive()) WaitForNextFrame(now);
   return true;
+}
+
+void FramePacer::SetTicking(std::function<bool()> ticking) { ticking_ = std::move(ticking); }
+
+void FramePacer::AfterTick() {
+  if (held_ && FrameDue(clock_())) SendHeldRequest();
+}
+
+void FramePacer::TickingChanged() {
+  if (held_ && !ticking_() && !next_frame_.isActive()) WaitForNextFrame(clock_());
+}
+
+void FramePacer::OpenFrame() {
+  if (held_) {
+    SendHeldRequest();
+  } else {
+    frame_open_ = true;
+  }
 }
 
 void FramePacer::WaitForNextFrame(TimePoint now) {
@@ -64,10 +87,15 @@ void FramePacer::WaitForNextFrame(TimePoint now) {
 // the frame is checked against the clock once more.
 void FramePacer::PaintHeldFrame() {
   const TimePoint now = clock_();
-  if (now - last_frame_ < FramePeriod()) {
+  if (!held_) return;
+  if (!FrameDue(now)) {
     WaitForNextFrame(now);
     return;
   }
+  SendHeldRequest();
+}
+
+void FramePacer::SendHeldRequest() {
   passing_ = true;
   QEvent request(QEvent::UpdateRequest);
   QCoreApplication::sendEvent(&window_, &request);

@@ -6,7 +6,10 @@
 // the pacer holds back a request that comes before the next frame is due and
 // sends it once the frame is due, so each frame shows the latest state of
 // every control. Only painting waits: a caption, a gauge or a picture has its
-// new value at once.
+// new value at once. Where a timer ticks anyway (the refresh every 10 ms, the
+// title's frames) the held request is sent by the first tick after its frame
+// is due, and the pacer wakes the thread with a timer of its own only when
+// no tick is coming.
 #pragma once
 
 #include <QObject>
@@ -30,6 +33,21 @@ class FramePacer final : public QObject {
   // the pace: the typed display shows each step at its deadline.
   void RepaintNow(QWidget& widget);
 
+  // Whether a tick is coming that will send a held request: the window's
+  // running timers. Without it the pacer always waits with its own timer.
+  void SetTicking(std::function<bool()> ticking);
+  // A tick has run: a request held until now is sent if its frame is due.
+  void AfterTick();
+  // The timers were switched: with no tick coming, a held request waits for
+  // its frame on the pacer's own timer.
+  void TickingChanged();
+  // A frame of the display starts now (the title's frames): the request
+  // held or next to come is sent at once.
+  void OpenFrame();
+
+  // Whether the pacer's own timer is waiting to send a held request.
+  bool WaitingOnItsOwnTimer() const { return next_frame_.isActive(); }
+
   // Runs the pace on `clock` from now on, as if a frame had just been
   // painted; a test holds the clock to see what a frame would show.
   void SetClock(Clock clock);
@@ -44,12 +62,19 @@ class FramePacer final : public QObject {
   // Sends the held request once its frame is due.
   void PaintHeldFrame();
   void WaitForNextFrame(TimePoint now);
+  void SendHeldRequest();
+  bool FrameDue(TimePoint now) const { return now - last_frame_ >= FramePeriod(); }
 
   QWidget& window_;
   Clock clock_;
   TimePoint last_frame_{};
   QTimer next_frame_;
+  std::function<bool()> ticking_ = [] { return false; };
   bool passing_ = false;
+  // A request was held back and has not been sent since.
+  bool held_ = false;
+  // The next request passes whenever it comes.
+  bool frame_open_ = false;
 };
 
 }  // namespace pelun3

@@ -11,12 +11,14 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <chrono>
 #include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/opening_window.h"
 #include "state/sjis.h"
+#include "window/caught_up_timer.h"
 #include "window/gauge.h"
 #include "window/list_box.h"
 #include "window_fixture.h"
@@ -185,13 +187,17 @@ TEST_F(FormDesign, TheWindowOpensAsTheTitleScreenTableSays) {
   const struct {
     const char* name;
     int interval;
-  } timers[] = {{"Timer1", 3000}, {"Timer2", 10}, {"Timer3", 5}};
+  } timers[] = {{"Timer1", 3000}, {"Timer2", 10}};
   for (const auto& row : timers) {
     const QTimer* timer = form->findChild<QTimer*>(QLatin1String(row.name));
     ASSERT_TRUE(timer) << row.name;
     EXPECT_EQ(timer->interval(), row.interval) << row.name;
     EXPECT_EQ(timer->timerType(), Qt::PreciseTimer) << row.name;
   }
+  // The title's ticks are run at the display's frames, each on its own count.
+  const auto* title_timer = form->findChild<CaughtUpTimer*>(QStringLiteral("Timer3"));
+  ASSERT_TRUE(title_timer);
+  EXPECT_EQ(title_timer->interval(), std::chrono::milliseconds(5));
 }
 
 // On the title screen only re and the unseen BitBtn1 can take the focus.

@@ -14,6 +14,7 @@
 #include "state/game_error.h"
 #include "state/sjis.h"
 #include "support/wave_bytes.h"
+#include "window/caught_up_timer.h"
 #include "window/frame_pacer.h"
 #include "window/gauge.h"
 #include "window/list_box.h"
@@ -47,9 +48,9 @@ class Presentation : public WindowTest {
 // Timer3 had delivered by then.
 class PaintLog : public QObject {
  public:
-  PaintLog(QLabel* label, QTimer* timer) : label_(label) {
+  PaintLog(QLabel* label, CaughtUpTimer* timer) : label_(label) {
     label->installEventFilter(this);
-    connect(timer, &QTimer::timeout, this, [this] { ++ticks_; });
+    connect(timer, &CaughtUpTimer::timeout, this, [this] { ++ticks_; });
   }
   std::vector<QString> texts;
   std::vector<int> ticks;
@@ -70,7 +71,7 @@ class PaintLog : public QObject {
 
 TEST_F(Presentation, ShowTextPaintsEachStepAndHoldsTicksAndClicksUntilItEnds) {
   QCoreApplication::processEvents();
-  PaintLog paints(Find<QLabel>("moji_l"), form->findChild<QTimer*>(QStringLiteral("Timer3")));
+  PaintLog paints(Find<QLabel>("moji_l"), form->findChild<CaughtUpTimer*>(QStringLiteral("Timer3")));
   int clicks = 0;
   auto* reset = Find<QPushButton>("BitBtn1");
   QObject::connect(reset, &QPushButton::clicked, [&] { ++clicks; });
@@ -226,22 +227,34 @@ class PacedPresentation : public Presentation {
     Presentation::SetUp();
     QCoreApplication::processEvents();
     form->frame_pacer().SetClock([this] { return now_; });
+    TakeOverTimer3();
   }
-  void NextFrameDue() { now_ += form->frame_pacer().FramePeriod(); }
-  // One tick of Timer3, as its timer delivers it.
+  // The title's frames come from its timer, other frames from the pacer.
+  void NextFrameDue() {
+    now_ += form->frame_pacer().FramePeriod();
+    if (form->TimerOn(Timer::Timer3)) Title()->Frame();
+  }
+  // One tick of Timer3: its clock moves on by its interval, and a handler
+  // or a frame catches the tick up.
   void Tick() {
-    auto* timer = form->findChild<QTimer*>(QStringLiteral("Timer3"));
-    QTimerEvent tick(timer->timerId());
-    QCoreApplication::sendEvent(timer, &tick);
+    tick_now_ += Title()->interval();
+    Title()->CatchUp();
     QCoreApplication::processEvents();
   }
-  // Ticks come from the test alone; the timer stays on, as the rules see it.
+  // Ticks and frames come from the test alone; the timer stays on, as the
+  // rules see it.
   void TakeOverTimer3() {
-    form->findChild<QTimer*>(QStringLiteral("Timer3"))->setInterval(std::chrono::hours(1));
+    Title()->SetClock([this] { return tick_now_; });
+    // Its ticks start afresh on the test's clock.
+    form->SetTimer(Timer::Timer3, false);
+    form->SetTimer(Timer::Timer3, true);
   }
+  void MoveTitleClock(std::chrono::milliseconds by) { tick_now_ += by; }
+  CaughtUpTimer* Title() const { return form->findChild<CaughtUpTimer*>(QStringLiteral("Timer3")); }
 
  private:
   FramePacer::TimePoint now_ = FramePacer::TimePoint(std::chrono::hours(1));
+  TickSchedule::TimePoint tick_now_ = TickSchedule::TimePoint(std::chrono::hours(1));
 };
 
 bool AllBlack(const QImage& picture) {
@@ -257,7 +270,6 @@ bool AllBlack(const QImage& picture) {
 // and turns the phase, whether or not a frame reaches the screen; the frame
 // that does shows the picture of the latest tick.
 TEST_F(PacedPresentation, TheFlickerDrawsAndTurnsAtEveryTickWhilePaintingWaitsForTheFrame) {
-  TakeOverTimer3();
   auto* area = Find<PictureArea>("cg");
   const TitleFrames frames(TitleRegion(Find<PictureArea>("bak")->Picture()), area->size());
   PaintCount paints(area);
@@ -300,6 +312,58 @@ TEST_F(PacedPresentation, CaptionsGaugesAndSwitchesHoldTheirNewValuesBeforeTheir
   EXPECT_TRUE(form->Enabled(Control::bouken_b));
   NextFrameDue();
   EXPECT_TRUE(QTest::qWaitFor([&] { return paints.paints == 1; }));
+}
+
+// A handler between two frames first runs the title's ticks due before it:
+// the new game of re finds the two ticks of the 12 ms since the last frame
+// drawn, and switches the flicker off after them.
+TEST_F(PacedPresentation, AHandlerBetweenFramesRunsTheTitleTicksDueBeforeIt) {
+  int ticks = 0;
+  bool timer_on_at_last_tick = false;
+  QObject::connect(Title(), &CaughtUpTimer::timeout, [&] {
+    ++ticks;
+    timer_on_at_last_tick = form->TimerOn(Timer::Timer3);
+  });
+  SteppedClock typing;
+  form->SetTypingClock(typing.Clock(Find<QLabel>("moji_l")));
+  const int32_t phase = form->game().state.shake_phase;
+  MoveTitleClock(std::chrono::milliseconds(12));
+  Find<QPushButton>("re")->click();
+  EXPECT_EQ(ticks, 2);
+  EXPECT_TRUE(timer_on_at_last_tick) << "the ticks came before the new game";
+  EXPECT_EQ(form->game().state.shake_phase, phase) << "two ticks turn the phase twice";
+  EXPECT_FALSE(form->TimerOn(Timer::Timer3));
+  MoveTitleClock(std::chrono::milliseconds(50));
+  Title()->Frame();
+  EXPECT_EQ(ticks, 2) << "no tick after the flicker is off";
+}
+
+// Where the refresh ticks anyway, its tick paints the held frame once it is
+// due, and the pacer adds no wakeup of its own; with no tick coming, the
+// pacer's own timer paints it.
+TEST_F(PacedPresentation, TheRefreshTickPaintsTheHeldFrameAndThePacerWaitsOnlyWithoutTicks) {
+  form->SetTimer(Timer::Timer3, false);
+  auto* refresh = form->findChild<QTimer*>(QStringLiteral("Timer2"));
+  refresh->setInterval(std::chrono::hours(1));
+  form->SetTimer(Timer::Timer2, true);
+  auto* score = Find<QLabel>("score_l");
+  PaintCount paints(score);
+  form->SetCaption(Control::score_l, "POINT:7");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paints.paints, 0);
+  EXPECT_FALSE(form->frame_pacer().WaitingOnItsOwnTimer());
+  NextFrameDue();
+  QTimerEvent tick(refresh->timerId());
+  QCoreApplication::sendEvent(refresh, &tick);
+  EXPECT_EQ(paints.paints, 1) << "the tick painted the frame";
+
+  form->SetCaption(Control::score_l, "POINT:8");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paints.paints, 1);
+  form->SetTimer(Timer::Timer2, false);
+  EXPECT_TRUE(form->frame_pacer().WaitingOnItsOwnTimer()) << "no tick is coming";
+  NextFrameDue();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return paints.paints == 2; }));
 }
 
 // A change that leaves a control looking as it did asks for no paint.
