@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
   QApplication::setLayoutDirection(Qt::LeftToRight);
 
   const pelun3::GamePaths paths =
-      pelun3::ChooseGamePaths(QCoreApplication::applicationDirPath().toStdString(),
+      pelun3::ChooseGamePaths(pelun3::ExecutableFolder(),
                               pelun3::ProcessEnvironment(), {PELUN3_DATA_FROM_EXECUTABLE});
   // The task bar's picture of the game; without the file the window has none.
   QApplication::setWindowIcon(QIcon(QString::fromStdString(paths.Picture("pelun3.bmp").string())));

@@ -11,6 +11,7 @@ void FormCreate(Game& game) {
   // An installed game's first start makes the player's folder and copies the
   // clean records in; a failure ends start-up as a missing my.dat does.
   SeedRecordsFolder(game.paths);
+  RemoveAbandonedSaves(game.paths);
   LoadData(game.paths, game.state, game.tables, game.load);
   game.screen.PlacePanelsOverPicture();
   game.screen.LoadTitlePicture("title.bmp");

@@ -9,7 +9,8 @@
 namespace pelun3 {
 
 // Start-up, in order: the first sound is loaded and held (never played), the
-// random source is seeded from the time of day, the record, the achievements
+// random source is seeded from the time of day, the temporary files that
+// killed saves left are removed, the record, the achievements
 // and the five tables are loaded, the two panels move over the picture area,
 // and the title picture is loaded. An error ends start-up at its step: after
 // a failed load the panels stay out of sight and the title stays empty.

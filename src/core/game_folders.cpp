@@ -1,7 +1,7 @@
 #include "core/game_folders.h"
 
-#include <fcntl.h>
-#include <stdio.h>
+#include <stdlib.h>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "state/game_error.h"
-#include "state/text_lines.h"
+#include "state/file_reading.h"
+#include "state/file_writing.h"
 
 namespace pelun3 {
 
@@ -60,38 +61,37 @@ bool NameTaken(const fs::path& file) {
   throw IoError(errno);
 }
 
-// Gives the finished temporary file the record's name unless that name is
-// taken: a rename that refuses to replace, or on a file system without one a
-// hard link (which never replaces either) and the temporary's removal.
-void NameWithoutReplacing(const fs::path& temporary, const fs::path& file) {
-  if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) return;
-  int error = errno;
-  if (error == EINVAL || error == ENOSYS) {
-    error = ::link(temporary.c_str(), file.c_str()) == 0 ? 0 : errno;
-  }
-  ::unlink(temporary.c_str());
-  // A file of that name that turned up meanwhile is the player's: it stays.
-  if (error != 0 && error != EEXIST) throw IoError(error);
-}
-
 void CopyIfMissing(const fs::path& clean, const fs::path& file) {
   if (NameTaken(file)) return;
   const std::optional<std::string> bytes = ReadFileIfPresent(clean);
   if (!bytes) return;
-  // The process id keeps two first starts at once apart.
-  const fs::path temporary = file.parent_path() / ("." + file.filename().string() + ".first-start." +
-                                                   std::to_string(::getpid()));
-  WriteFileAtomically(temporary, *bytes);
-  NameWithoutReplacing(temporary, file);
-  // Make the new name durable; a folder that cannot be synced is no error.
-  const int folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder >= 0) {
-    ::fsync(folder);
-    ::close(folder);
-  }
+  // A file of that name that turned up meanwhile is the player's: it stays.
+  WriteFileIfAbsent(file, *bytes);
 }
 
 }  // namespace
+
+fs::path ExecutableFolder() {
+  std::string target(256, '\0');
+  for (;;) {
+    const ssize_t length = ::readlink("/proc/self/exe", target.data(), target.size());
+    if (length < 0) break;
+    if (static_cast<size_t>(length) < target.size()) {
+      target.resize(static_cast<size_t>(length));
+      return fs::path(target).parent_path();
+    }
+    target.resize(target.size() * 2);
+  }
+  // Without /proc: the name the program was started by, made absolute
+  // against the folder it was started in, which nothing has changed yet.
+  const char* started_as = reinterpret_cast<const char*>(::getauxval(AT_EXECFN));
+  if (started_as == nullptr) return {};
+  char* resolved = ::realpath(started_as, nullptr);
+  if (resolved == nullptr) return {};
+  const fs::path executable(resolved);
+  ::free(resolved);
+  return executable.parent_path();
+}
 
 Environment ProcessEnvironment() {
   return [](const std::string& name) -> std::optional<std::string> {
@@ -117,6 +117,13 @@ GamePaths ChooseGamePaths(const fs::path& executable_dir, const Environment& env
   if (fs::is_directory(executable_dir / "dat", ignored)) return GamePaths(executable_dir);
   const fs::path data_root = (executable_dir / layout.data_from_executable).lexically_normal();
   return GamePaths::Installed(data_root / "dat", data_root / "cg", RecordsFolder(environment));
+}
+
+void RemoveAbandonedSaves(const GamePaths& paths) {
+  if (paths.RecordsFolder().empty()) return;
+  RemoveAbandonedTemporaryFiles(paths.RecordsFolder());
+  const fs::path sheet_folder = paths.ResultsSheet().parent_path();
+  if (sheet_folder != paths.RecordsFolder()) RemoveAbandonedTemporaryFiles(sheet_folder);
 }
 
 void SeedRecordsFolder(const GamePaths& paths) {

@@ -18,6 +18,12 @@
 
 namespace pelun3 {
 
+// The folder of the running executable, taken as the bytes the system gives
+// for it (the target of /proc/self/exe) and never converted as text, so that a
+// folder named in Shift_JIS, as many zip tools leave it, is found as it is.
+// Empty when the system cannot tell.
+std::filesystem::path ExecutableFolder();
+
 // The value of an environment variable, or nothing when it is not set. The
 // program passes getenv; tests pass a table, so they need no real HOME.
 using Environment = std::function<std::optional<std::string>(const std::string& name)>;
@@ -56,5 +62,10 @@ GamePaths ChooseGamePaths(const std::filesystem::path& executable_dir,
 // copy cannot be written (no HOME, a file in the folder's place, no
 // permission). What was copied before stays.
 void SeedRecordsFolder(const GamePaths& paths);
+
+// Removes the temporary files that saves killed before their rename left in
+// the folders of the player's files (those of processes that no longer run).
+// Never fails.
+void RemoveAbandonedSaves(const GamePaths& paths);
 
 }  // namespace pelun3

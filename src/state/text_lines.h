@@ -1,7 +1,9 @@
 // The text-line format of every file the game reads and writes. A line ends at
-// CR, and an LF right after that CR belongs to the line end; a lone LF is an
-// ordinary byte. 0x1A or the end of the file ends the file: from there every
+// CR LF, at a bare CR or at a bare LF, so a file a player's editor saved with
+// other line ends reads as the game wrote it (no line of the game holds a
+// control byte). 0x1A or the end of the file ends the file: from there every
 // line reads empty and every number 0. The writer puts CR LF after every line.
+// The files themselves are read and written by file_reading and file_writing.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +12,9 @@
 #include <string>
 #include <string_view>
 
+#include "state/file_reading.h"
+#include "state/file_writing.h"
+
 namespace pelun3 {
 
 class TextLineReader {
@@ -17,7 +22,8 @@ class TextLineReader {
   // Reads from bytes already in memory (the whole file).
   explicit TextLineReader(std::string bytes);
 
-  // Opens and reads the whole file; throws IoError with the open's errno.
+  // Reads the whole file (see ReadFileIfPresent); throws IoError with the
+  // errno, ENOENT when it is missing or no regular file.
   static TextLineReader FromFile(const std::filesystem::path& path);
 
   // The next text line, whole, blanks included.
@@ -50,12 +56,5 @@ class TextLineWriter {
  private:
   std::string bytes_;
 };
-
-// Writes bytes to path through a flushed temporary file renamed over it.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
-
-// The whole content of a file, or nothing when it is not there. Any other
-// failure to open or read it throws IoError with the errno.
-std::optional<std::string> ReadFileIfPresent(const std::filesystem::path& path);
 
 }  // namespace pelun3

@@ -2,6 +2,8 @@
 // that fails; what it loads is the record files' business and tested there.
 #include "core/form_lifecycle.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include "state/game_error.h"
@@ -51,6 +53,22 @@ TEST_F(FormLifecycleRules, StartUpHoldsTheFirstSoundSeedsLoadsThenPlacesThePanel
   EXPECT_EQ(1, random.seeds);
   EXPECT_EQ("item.dat", game.tables.item_names[0]) << "the tables are loaded before the panels move";
   EXPECT_TRUE(game.load.achievements_reached);
+}
+
+// A save killed before its rename leaves its temporary file in the records
+// folder or, for the sheet, beside the executable; the next start removes it.
+// No process ever has the largest pid, so that one is surely gone.
+TEST_F(FormLifecycleRules, StartUpRemovesTheTemporaryFilesOfKilledSaves) {
+  const std::string gone = ".2147483647.0123456789abcdef.tmp";
+  const std::string running = "." + std::to_string(::getpid()) + ".0123456789abcdef.tmp";
+  for (const auto& name : {folder.Data(".my.dat" + gone), folder.Root() / (".結果.txt" + gone),
+                           folder.Data(".ex.dat" + running)}) {
+    folder.Write(name, "torn");
+  }
+  EXPECT_EQ("", Create());
+  EXPECT_FALSE(std::filesystem::exists(folder.Data(".my.dat" + gone)));
+  EXPECT_FALSE(std::filesystem::exists(folder.Root() / (".結果.txt" + gone)));
+  EXPECT_TRUE(std::filesystem::exists(folder.Data(".ex.dat" + running))) << "its process still runs";
 }
 
 TEST_F(FormLifecycleRules, AFailedLoadEndsStartUpBeforeThePanelsMove) {

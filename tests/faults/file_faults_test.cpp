@@ -1,6 +1,9 @@
 // Every file of the game failing to open or to be written: a folder in the
 // file's place, a missing folder, a full disk. Each failure shows its I/O
 // error box, and no file that the failure did not reach loses a byte.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -44,8 +47,14 @@ std::string ErrorText(const std::function<void()>& action) {
   return "no error";
 }
 
+// A FIFO, a device or a file of any other kind in a file's place is refused
+// as a missing file is, at once: the game never waits for a writer nor reads
+// a device without end. A file past the cap is refused by its size.
 TEST(LoadFaults, AFileThatCannotBeReadEndsTheLoadAndKeepsWhatCameBefore) {
-  enum class Fault { kFolderInPlace, kMissing };
+  // A hang here would be the fault itself; the alarm ends the test program
+  // rather than the whole test run's time.
+  ::alarm(300);
+  enum class Fault { kFolderInPlace, kMissing, kFifo, kDeviceLink, kOversize };
   const struct {
     const char* file;
     Fault fault;
@@ -60,14 +69,38 @@ TEST(LoadFaults, AFileThatCannotBeReadEndsTheLoadAndKeepsWhatCameBefore) {
       {"reaitem.dat", Fault::kFolderInPlace, "I/O ｴﾗｰ (21)"},
       {"reaitem.dat", Fault::kMissing, "I/O ｴﾗｰ (2)"},
       {"name.dat", Fault::kFolderInPlace, "I/O ｴﾗｰ (21)"},
+      {"my.dat", Fault::kFifo, "I/O ｴﾗｰ (2)"},
+      {"ex.dat", Fault::kFifo, "I/O ｴﾗｰ (2)"},
+      {"item.dat", Fault::kFifo, "I/O ｴﾗｰ (2)"},
+      {"name.dat", Fault::kFifo, "I/O ｴﾗｰ (2)"},
+      {"my.dat", Fault::kDeviceLink, "I/O ｴﾗｰ (2)"},
+      {"shop.dat", Fault::kDeviceLink, "I/O ｴﾗｰ (2)"},
+      {"my.dat", Fault::kOversize, "I/O ｴﾗｰ (27)"},
+      {"reaitem.dat", Fault::kOversize, "I/O ｴﾗｰ (27)"},
   };
+  const char* const fault_names[] = {" is a folder", " missing", " is a FIFO", " links to /dev/zero",
+                                     " is past the cap"};
   for (const auto& row : rows) {
-    const std::string what = std::string(row.file) +
-                             (row.fault == Fault::kMissing ? " missing" : " is a folder");
+    const std::string what = row.file + std::string(fault_names[static_cast<int>(row.fault)]);
     testing::TempGameFolder folder;
     WriteDataFolder(folder);
-    fs::remove(folder.Data(row.file));
-    if (row.fault == Fault::kFolderInPlace) fs::create_directory(folder.Data(row.file));
+    const fs::path file = folder.Data(row.file);
+    switch (row.fault) {
+      case Fault::kFolderInPlace:
+        fs::remove(file);
+        fs::create_directory(file);
+        break;
+      case Fault::kMissing: fs::remove(file); break;
+      case Fault::kFifo:
+        fs::remove(file);
+        ASSERT_EQ(0, ::mkfifo(file.c_str(), 0600));
+        break;
+      case Fault::kDeviceLink:
+        fs::remove(file);
+        fs::create_symlink("/dev/zero", file);
+        break;
+      case Fault::kOversize: fs::resize_file(file, std::uintmax_t{1} << 30); break;
+    }
 
     GameState state;
     GameTables tables;
@@ -78,7 +111,7 @@ TEST(LoadFaults, AFileThatCannotBeReadEndsTheLoadAndKeepsWhatCameBefore) {
     const int broken = static_cast<int>(std::find_if(std::begin(kLoadOrder), std::end(kLoadOrder),
                                                      [&](const char* f) { return f == std::string(row.file); }) -
                                         std::begin(kLoadOrder));
-    EXPECT_EQ(Sjis("記録の主"), state.tmy.name) << what;
+    EXPECT_EQ(broken > 0 ? Sjis("記録の主") : "", state.tmy.name) << what;
     EXPECT_EQ(broken > 1, state.tmy.achievements.hero_title == 1) << what;
     const TextTable* loaded[] = {&tables.item_names, &tables.shop_lines, &tables.nakama_names,
                                  &tables.rare_names, &tables.map_names};
@@ -87,6 +120,7 @@ TEST(LoadFaults, AFileThatCannotBeReadEndsTheLoadAndKeepsWhatCameBefore) {
           << what << ", table " << kLoadOrder[t + 2];
     }
   }
+  ::alarm(0);
 }
 
 TEST(LoadFaults, AMissingDataFolderIsTheRecordsOpenError) {

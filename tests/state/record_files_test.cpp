@@ -172,6 +172,32 @@ TEST_F(RecordFiles, SavingAndLoadingGivesEverythingBack) {
   EXPECT_EQ(saved.tmy.item_count, state.tmy.item_count);
 }
 
+// An editor may save the files with LF or CR line ends: they read as the
+// game's own CR LF, and the next save writes CR LF again.
+TEST_F(RecordFiles, RecordsWithLfOrCrLineEndsReadAsTheirCrLfSelves) {
+  GameState saved = SampleState();
+  saved.tmy.achievements = {21, 3, 0, 1, 0, 1, 0, 0, 1};
+  const std::string record = RecordFileBytes(saved);
+  const std::string achievements = AchievementsFileBytes(saved.tmy.achievements);
+  const auto with_line_ends = [](std::string bytes, const std::string& line_end) {
+    std::string converted;
+    for (size_t at = 0, next; at < bytes.size(); at = next + 2) {
+      next = bytes.find("\r\n", at);
+      converted += bytes.substr(at, next - at) + line_end;
+    }
+    return converted;
+  };
+  for (const std::string line_end : {"\n", "\r"}) {
+    WriteAllFiles();
+    state = {};
+    folder.Write(folder.Data("my.dat"), with_line_ends(record, line_end));
+    folder.Write(folder.Data("ex.dat"), with_line_ends(achievements, line_end));
+    ASSERT_EQ("", Load()) << "line end " << int(line_end[0]);
+    EXPECT_EQ(record, RecordFileBytes(state)) << "line end " << int(line_end[0]);
+    EXPECT_EQ(achievements, AchievementsFileBytes(state.tmy.achievements)) << "line end " << int(line_end[0]);
+  }
+}
+
 TEST_F(RecordFiles, TheAchievementsFileHasItsExactBytes) {
   Achievements a{100, 2, 3, 1, 0, 1, 0, 1, -1};
   EXPECT_EQ(Lines({"100", "2", "3", "1", "0", "1", "0", "1", "-1"}), AchievementsFileBytes(a));
