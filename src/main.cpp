@@ -12,6 +12,7 @@
 #include "sound/sound_mixer.h"
 #include "window/Unit1.h"
 #include "window/message_boxes.h"
+#include "window/play_settings.h"
 
 #ifndef PELUN3_VERSION
 #define PELUN3_VERSION "unknown"
@@ -69,7 +70,19 @@ int main(int argc, char* argv[]) {
     return 1;
   }
 
-  pelun3::TForm1 form(paths, *mixer, pelun3::WindowOptions{command_line.title_flashing});
+  // The player's choices: the settings file's, the command line's over them
+  // for this start only.
+  const pelun3::SettingsFile settings;
+  pelun3::WindowOptions options;
+  options.title_flashing = command_line.title_flashing;
+  options.choices = settings.Read();
+  if (command_line.scale) options.choices.zoom = *command_line.scale;
+  if (command_line.fullscreen) options.choices.fullscreen = true;
+  if (command_line.volume) options.choices.volume = *command_line.volume;
+  options.remember = [&settings](pelun3::Choice choice, int value) {
+    settings.Remember(choice, value);
+  };
+  pelun3::TForm1 form(paths, *mixer, std::move(options));
   form.show();
   return application.exec();
 }

@@ -1,6 +1,7 @@
 #include "core/command_line.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 
 namespace pelun3 {
@@ -44,6 +45,29 @@ CommandLine UsageError(std::string error) {
   return line;
 }
 
+// A whole number from `low` to `high`, written in decimal digits only.
+std::optional<int> NumberIn(std::string_view text, int low, int high) {
+  int number = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (text.empty() || error != std::errc() || end != text.data() + text.size() || text[0] == '-' ||
+      number < low || number > high) {
+    return std::nullopt;
+  }
+  return number;
+}
+
+struct NumberOption {
+  std::string_view name;
+  int low;
+  int high;
+  std::optional<int> CommandLine::*field;
+};
+
+constexpr std::array<NumberOption, 2> kNumberOptions = {{
+    {"--scale", 1, 4, &CommandLine::scale},
+    {"--volume", 0, 100, &CommandLine::volume},
+}};
+
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
@@ -66,6 +90,30 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
       line.title_flashing = false;
       continue;
     }
+    if (argument == "--fullscreen") {
+      line.fullscreen = true;
+      continue;
+    }
+    bool taken = false;
+    for (const NumberOption& option : kNumberOptions) {
+      std::string_view value;
+      if (argument == option.name) {
+        if (i + 1 == arguments.size()) return UsageError("option '" + argument + "' needs a value");
+        value = arguments[++i];
+      } else if (argument.starts_with(std::string(option.name) + "=")) {
+        value = std::string_view(argument).substr(option.name.size() + 1);
+      } else {
+        continue;
+      }
+      line.*option.field = NumberIn(value, option.low, option.high);
+      if (!(line.*option.field)) {
+        return UsageError("option '" + std::string(option.name) + "' takes a number from " +
+                          std::to_string(option.low) + " to " + std::to_string(option.high) +
+                          ", not '" + std::string(value) + "'");
+      }
+      taken = true;
+    }
+    if (taken) continue;
     const std::string_view name = OptionName(argument);
     if (name.empty()) return UsageError("unexpected argument '" + argument + "'");
     if (OneOf(kToolkitFlags, name)) continue;
@@ -84,7 +132,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string UsageLine(const std::string& program) {
-  return "usage: " + program + " [--no-flash] [--help] [--version] [Qt options]";
+  return "usage: " + program +
+         " [--scale N] [--fullscreen] [--volume N] [--no-flash] [--help] [--version] [Qt options]";
 }
 
 std::string HelpText(const std::string& program) {
@@ -97,11 +146,21 @@ std::string HelpText(const std::string& program) {
          "               title flickers black many times a second, which can be a\n"
          "               risk for photosensitive players. Setting PELUN3_NO_FLASH=1\n"
          "               does the same.\n"
+         "  --scale N    show the window N times as large, N from 1 to 4\n"
+         "  --fullscreen start on the full screen\n"
+         "  --volume N   play the sounds at N per cent, N from 0 to 100\n"
          "  -h, --help   print this help and exit\n"
          "  --version    print the version and exit\n"
          "\n"
          "Qt's standard options (-platform, -display, -style, ...) are accepted; the\n"
          "window is always laid out left to right.\n"
+         "\n"
+         "Keys: Ctrl+1 to Ctrl+4 zoom the window, F11 or Alt+Enter switch the full\n"
+         "screen, M mutes and unmutes, - and + turn the volume down and up. A gamepad\n"
+         "works too: the d-pad or the left stick moves between the buttons, A presses\n"
+         "one, B answers No or closes a message, Start starts a new game. These\n"
+         "choices are kept in $XDG_CONFIG_HOME/pelun3/pelun3.conf (by default\n"
+         "~/.config/pelun3/pelun3.conf); an option given here wins for this start.\n"
          "\n"
          "With a folder dat/ beside the executable the game runs portable and keeps\n"
          "its records there. Installed, it keeps my.dat, ex.dat and 結果.txt in\n"

@@ -25,6 +25,11 @@ struct CommandLine {
   Action action = Action::kPlay;
   // Whether the title flicker shows its black frames (the game's look).
   bool title_flashing = true;
+  // The player's choices for this start, over those the settings file keeps:
+  // --scale N (1 to 4), --fullscreen, --volume N (0 to 100 per cent).
+  std::optional<int> scale;
+  bool fullscreen = false;
+  std::optional<int> volume;
   // For kUsageError: what was wrong, e.g. "unknown option '--fast'".
   std::string error;
 };

@@ -27,6 +27,7 @@
 #include "window/picture_area.h"
 #include "window/picture_file.h"
 #include "window/qt_text.h"
+#include "window/screen_mode.h"
 #include "window/title_frames.h"
 
 namespace pelun3 {
@@ -63,6 +64,7 @@ TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options)
   // The design's faces must resolve before the first widget takes its font.
   InstallFontSubstitutes();
   controls_ = BuildFormDesign(*this, game_.paths);
+  BindChoices();
   timer1_ = MakeTimer(this, "Timer1", 3000);
   timer2_ = MakeTimer(this, "Timer2", 10);
   timer3_ = new CaughtUpTimer(this, std::chrono::milliseconds(5), [this] { return frame_pacer_.FramePeriod(); });
@@ -94,14 +96,14 @@ void TForm1::HoldWave(const std::string& file) {
 }
 
 void TForm1::PlacePanelsOverPicture() {
-  controls_.entry_box->move(0, 0);
-  controls_.listbox->move(0, 0);
+  screen_mode_->MoveControl(controls_.entry_box, QPoint(0, 0));
+  screen_mode_->MoveControl(controls_.listbox, QPoint(0, 0));
 }
 
 void TForm1::LoadTitlePicture(const std::string& file) {
   const QImage title = LoadPictureFile(game_.paths.Picture(file));
   controls_.bak->SetPicture(title);
-  title_frames_ = TitleFrames(TitleRegion(title), controls_.cg->size());
+  title_frames_ = TitleFrames(TitleRegion(title), controls_.cg->AreaSize());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -113,7 +115,7 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::showEvent(QShowEvent* event) {
-  if (!shown_before_) {
+  if (!shown_before_ && !screen_mode_->FullScreen()) {
     shown_before_ = true;
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->geometry().center());

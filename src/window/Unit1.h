@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "window/frame_pacer.h"
 #include "window/handler_runner.h"
 #include "sound/sound_mixer.h"
+#include "window/play_settings.h"
 #include "window/title_frames.h"
 #include "core/typing_schedule.h"
 
@@ -33,7 +35,14 @@ struct WindowOptions {
   // The title flicker's black frames (the game's look); without them the
   // title only shakes, for players who are sensitive to flashing.
   bool title_flashing = true;
+  // The player's own choices at start-up: the settings file's, with the
+  // command line's over them.
+  PlaySettings choices;
+  // Keeps a choice the player changes while playing; by default none is kept.
+  std::function<void(Choice, int)> remember;
 };
+
+class ScreenMode;
 
 class TForm1 final : public QWidget, public Screen {
   Q_OBJECT
@@ -53,6 +62,13 @@ class TForm1 final : public QWidget, public Screen {
   const FormControls& Controls() const { return controls_; }
   SoundMixer::WaveHandle cur_wave() const { return cur_wave_; }
   FramePacer& frame_pacer() { return frame_pacer_; }
+  const ScreenMode& screen_mode() const { return *screen_mode_; }
+  const PlaySettings& Choices() const { return options_.choices; }
+  // The player's choices, from the keys or a pad; each is remembered.
+  void ChooseZoom(int zoom);
+  void ToggleFullScreen();
+  void ToggleMute();
+  void StepVolume(int steps);
   // The typed display's clock and sleeper; the steady clock unless a test
   // gives its own.
   void SetTypingClock(TypingClock clock);
@@ -94,6 +110,8 @@ class TForm1 final : public QWidget, public Screen {
 
  private:
   void BindHandlers();
+  void BindChoices();
+  void Remember(Choice choice, int value);
   void Run(const char* name, void (*rule)(Game&),
            HandlerRunner::Raiser raiser = HandlerRunner::Raiser::kInput);
   // Timer1 or Timer2; Timer3 is the title's caught-up timer.
@@ -120,6 +138,7 @@ class TForm1 final : public QWidget, public Screen {
   SystemRandom random_;
   Game game_;
   FormControls controls_{};
+  ScreenMode* screen_mode_ = nullptr;
   QTimer* timer1_ = nullptr;  // switched with the runs, but handles nothing
   QTimer* timer2_ = nullptr;
   // The title flicker's 5 ms ticks, run at each frame of the display.

@@ -179,6 +179,13 @@ QWidget* FormControls::Of(Control control) const {
   return nullptr;
 }
 
+std::vector<QWidget*> FormControls::All() const {
+  return {cg,      moji_l,  state_l,  hp_l,     mp_l,      time_l,  stage_l, score_l,
+          score_ll, hi_l,   bak,      bouken_b, magic_b,   shop_b,  item_b,  tokkun_b,
+          re,      BitBtn1, entry_box, Label10, Label12,   entry_l, Label1,  Button3,
+          Button2, Label13, listbox,  list,     about_l,   ok_b,    Button1};
+}
+
 FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
   form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |

@@ -57,6 +57,8 @@ struct FormControls {
 
   // The widget of a control the rules name.
   QWidget* Of(Control control) const;
+  // Every control of the design, those inside the panels too.
+  std::vector<QWidget*> All() const;
 };
 
 // Builds every control on `form` and gives the form its caption, fixed size

@@ -26,17 +26,23 @@ void Gauge::SetColours(QColor bar, QColor background) {
   update();
 }
 
+void Gauge::SetScale(int scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  update();
+}
+
 int Gauge::FilledWidth() const {
   if (max_ <= 0) return 0;
   // 64-bit, since the score gauge's progress can be any 32-bit number.
   const int64_t clipped = std::clamp<int64_t>(progress_, 0, max_);
-  return static_cast<int>(clipped * width() / max_);
+  return static_cast<int>(clipped * (width() / scale_) / max_);
 }
 
 void Gauge::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), background_);
-  painter.fillRect(QRect(0, 0, FilledWidth(), height()), bar_);
+  painter.fillRect(QRect(0, 0, FilledWidth() * scale_, height()), bar_);
 }
 
 }  // namespace pelun3

@@ -15,18 +15,23 @@ class Gauge final : public QWidget {
 
   void SetRange(int32_t max, int32_t progress);
   void SetColours(QColor bar, QColor background);
+  // The screen pixels of one design pixel: at a zoom the bar moves in
+  // whole design pixels, as it does at zoom 1.
+  void SetScale(int scale);
 
   int32_t Max() const { return max_; }
   int32_t Progress() const { return progress_; }
   QColor BarColour() const { return bar_; }
   QColor BackgroundColour() const { return background_; }
-  // Pixels of the bar: progress clipped to 0..max, an empty bar for max <= 0.
+  // Design pixels of the bar: progress clipped to 0..max, an empty bar for
+  // max <= 0.
   int FilledWidth() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  int scale_ = 1;
   int32_t max_ = 100;
   int32_t progress_ = 0;
   QColor bar_ = Qt::black;

@@ -2,25 +2,30 @@
 
 namespace pelun3 {
 
-namespace {
-
-class FixedHeightLines final : public QStyledItemDelegate {
+class ListBox::FixedHeightLines final : public QStyledItemDelegate {
  public:
   FixedHeightLines(QObject* parent, int height) : QStyledItemDelegate(parent), height_(height) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    return {QStyledItemDelegate::sizeHint(option, index).width(), height_};
+    return {QStyledItemDelegate::sizeHint(option, index).width(), height_ * scale_};
   }
+  void SetScale(int scale) { scale_ = scale; }
 
  private:
   int height_;
+  int scale_ = 1;
 };
 
-}  // namespace
-
-ListBox::ListBox(QWidget* parent, int line_height) : QListWidget(parent) {
-  setItemDelegate(new FixedHeightLines(this, line_height));
+ListBox::ListBox(QWidget* parent, int line_height)
+    : QListWidget(parent), lines_(new FixedHeightLines(this, line_height)) {
+  setItemDelegate(lines_);
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
+}
+
+void ListBox::SetScale(int scale) {
+  lines_->SetScale(scale);
+  // The view keeps the size of its uniform lines until told they changed.
+  emit lines_->sizeHintChanged(QModelIndex());
 }
 
 void ListBox::mousePressEvent(QMouseEvent* event) {

@@ -14,6 +14,9 @@ class ListBox final : public QListWidget {
  public:
   // Lines of a fixed height in pixels.
   ListBox(QWidget* parent, int line_height);
+  // Lines `scale` times as high, for the window at a zoom; the lines and the
+  // selection stay.
+  void SetScale(int scale);
 
  signals:
   void MouseButtonHandled();
@@ -22,6 +25,10 @@ class ListBox final : public QListWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  class FixedHeightLines;
+  FixedHeightLines* lines_;
 };
 
 }  // namespace pelun3

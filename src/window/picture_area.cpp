@@ -20,12 +20,18 @@ void PictureArea::SetStretch(bool stretch) {
   update();
 }
 
+void PictureArea::SetScale(int scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  update();
+}
+
 // When the picture covers every pixel of the area, painting the window's
 // background under it first is wasted work; the title flicker repaints the
 // area every 5 ms.
 void PictureArea::UpdateOpacity() {
   const bool covers = !picture_.isNull() && !picture_.hasAlphaChannel() &&
-                      (stretch_ || (picture_.width() >= width() && picture_.height() >= height()));
+                      (stretch_ || (picture_.width() >= AreaSize().width() && picture_.height() >= AreaSize().height()));
   setAttribute(Qt::WA_OpaquePaintEvent, covers);
 }
 
@@ -38,14 +44,15 @@ void PictureArea::resizeEvent(QResizeEvent*) { UpdateOpacity(); }
 void PictureArea::FillBlack() {
   if (black_) return;
   black_ = true;
-  if (picture_.isNull() || picture_.size() == size()) {
-    if (black_canvas_.size() != size()) {
-      black_canvas_ = QImage(size(), QImage::Format_RGB32);
+  const QSize area = AreaSize();
+  if (picture_.isNull() || picture_.size() == area) {
+    if (black_canvas_.size() != area) {
+      black_canvas_ = QImage(area, QImage::Format_RGB32);
       black_canvas_.fill(Qt::black);
     }
     picture_ = black_canvas_;
   } else {
-    QPainter(&picture_).fillRect(rect(), Qt::black);
+    QPainter(&picture_).fillRect(QRect(QPoint(), area), Qt::black);
   }
   UpdateOpacity();
   update();
@@ -63,8 +70,11 @@ void PictureArea::DrawFrame(const QImage& frame) {
 void PictureArea::paintEvent(QPaintEvent*) {
   if (picture_.isNull()) return;
   QPainter painter(this);
+  // Without smooth transformation a scaled painter samples the nearest
+  // picture pixel: each one becomes a sharp block.
+  if (scale_ != 1) painter.scale(scale_, scale_);
   if (stretch_) {
-    painter.drawImage(rect(), picture_);
+    painter.drawImage(QRect(QPoint(), AreaSize()), picture_);
   } else {
     painter.drawImage(QPoint(0, 0), picture_);
   }

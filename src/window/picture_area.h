@@ -1,7 +1,9 @@
 // An image control of the window (the picture area cg and the hidden bak): it
 // shows its picture at the top left, or scaled to fill the area once stretching
 // is on, and offers the picture as a canvas for the title flicker. A change
-// asks for a paint only when the area will look different.
+// asks for a paint only when the area will look different. At a zoom the
+// area draws each picture pixel as a block of zoom x zoom screen pixels; the
+// canvas stays at the design's size.
 #pragma once
 
 #include <QImage>
@@ -17,6 +19,10 @@ class PictureArea final : public QWidget {
   const QImage& Picture() const { return picture_; }
   void SetStretch(bool stretch);
   bool Stretch() const { return stretch_; }
+  // The screen pixels of one picture pixel, across and down.
+  void SetScale(int scale);
+  // The area's size in picture pixels: its size at zoom 1.
+  QSize AreaSize() const { return size() / scale_; }
 
   // Drawing goes onto the picture itself; with no picture loaded the canvas
   // is a surface of the area's own size.
@@ -34,6 +40,7 @@ class PictureArea final : public QWidget {
 
   QImage picture_;
   bool stretch_ = false;
+  int scale_ = 1;
   // Whether the area's rectangle of the canvas is black all over, as the
   // flicker leaves it at every other tick.
   bool black_ = false;

@@ -52,13 +52,63 @@ TEST(CommandLineParse, ReadsEachRowAsTheGameMeansIt) {
   }
 }
 
+// The player's choices for one start: each number only in its range and in
+// plain digits, the last one given wins.
+TEST(CommandLineParse, TakesTheChoicesOfOneStart) {
+  const struct Row {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::optional<int> scale;
+    bool fullscreen;
+    std::optional<int> volume;
+    const char* error;
+  } rows[] = {
+      {"none given", {}, std::nullopt, false, std::nullopt, ""},
+      {"--scale 2", {"--scale", "2"}, 2, false, std::nullopt, ""},
+      {"--scale=4", {"--scale=4"}, 4, false, std::nullopt, ""},
+      {"the last scale wins", {"--scale", "3", "--scale=1"}, 1, false, std::nullopt, ""},
+      {"--fullscreen", {"--fullscreen"}, std::nullopt, true, std::nullopt, ""},
+      {"--volume 0 and the full screen", {"--volume", "0", "--fullscreen"}, std::nullopt, true, 0, ""},
+      {"--volume=100", {"--volume=100"}, std::nullopt, false, 100, ""},
+      {"a scale beyond 4", {"--scale", "5"}, std::nullopt, false, std::nullopt,
+       "option '--scale' takes a number from 1 to 4, not '5'"},
+      {"a scale of 0", {"--scale=0"}, std::nullopt, false, std::nullopt,
+       "option '--scale' takes a number from 1 to 4, not '0'"},
+      {"a scale that is no number", {"--scale", "2x"}, std::nullopt, false, std::nullopt,
+       "option '--scale' takes a number from 1 to 4, not '2x'"},
+      {"a signed scale", {"--scale", "+2"}, std::nullopt, false, std::nullopt,
+       "option '--scale' takes a number from 1 to 4, not '+2'"},
+      {"a volume beyond 100", {"--volume", "101"}, std::nullopt, false, std::nullopt,
+       "option '--volume' takes a number from 0 to 100, not '101'"},
+      {"a negative volume", {"--volume=-1"}, std::nullopt, false, std::nullopt,
+       "option '--volume' takes a number from 0 to 100, not '-1'"},
+      {"a scale without its value", {"--scale"}, std::nullopt, false, std::nullopt,
+       "option '--scale' needs a value"},
+  };
+  for (const Row& row : rows) {
+    const CommandLine line = ParseCommandLine(row.arguments, std::nullopt);
+    EXPECT_EQ(row.error, line.error) << row.what;
+    EXPECT_EQ(*row.error ? Action::kUsageError : Action::kPlay, line.action) << row.what;
+    if (*row.error) continue;
+    EXPECT_EQ(row.scale, line.scale) << row.what;
+    EXPECT_EQ(row.fullscreen, line.fullscreen) << row.what;
+    EXPECT_EQ(row.volume, line.volume) << row.what;
+  }
+}
+
 TEST(CommandLineText, TheUsageLineNamesTheOptionsAndTheHelpWarnsOfTheFlashing) {
-  EXPECT_EQ("usage: pelun3 [--no-flash] [--help] [--version] [Qt options]", UsageLine("pelun3"));
+  EXPECT_EQ("usage: pelun3 [--scale N] [--fullscreen] [--volume N] [--no-flash] [--help] [--version] "
+            "[Qt options]",
+            UsageLine("pelun3"));
   const std::string help = HelpText("pelun3");
   EXPECT_EQ(0u, help.find(UsageLine("pelun3") + "\n"));
   EXPECT_NE(std::string::npos, help.find("photosensitive"));
   EXPECT_NE(std::string::npos, help.find("PELUN3_NO_FLASH"));
   EXPECT_NE(std::string::npos, help.find("~/.local/share/pelun3"));
+  for (const char* told : {"--scale N", "--fullscreen", "--volume N", "Ctrl+1", "F11", "Alt+Enter",
+                           "M mutes", "gamepad", "~/.config/pelun3/pelun3.conf"}) {
+    EXPECT_NE(std::string::npos, help.find(told)) << told;
+  }
   EXPECT_EQ("pelun3 1.0\n", VersionText("1.0"));
 }
 

@@ -1,0 +1,56 @@
+// TForm1 as the player sets it up: the zoom, the full screen, mute and
+// volume, from the keys and the pad alike, each remembered as it changes.
+// Nothing of the game changes with them.
+#include <algorithm>
+
+#include "window/Unit1.h"
+#include "window/play_keys.h"
+#include "window/screen_mode.h"
+
+namespace pelun3 {
+
+namespace {
+
+constexpr int kVolumeStep = 10;
+
+}  // namespace
+
+void TForm1::BindChoices() {
+  screen_mode_ = new ScreenMode(*this, controls_);
+  screen_mode_->SetZoom(options_.choices.zoom);
+  screen_mode_->SetFullScreen(options_.choices.fullscreen);
+  BindPlayKeys(*this, {[this](int zoom) { ChooseZoom(zoom); }, [this] { ToggleFullScreen(); },
+                       [this] { ToggleMute(); }, [this](int steps) { StepVolume(steps); }});
+}
+
+void TForm1::Remember(Choice choice, int value) {
+  if (options_.remember) options_.remember(choice, value);
+}
+
+void TForm1::ChooseZoom(int zoom) {
+  zoom = std::clamp(zoom, 1, kMaxZoom);
+  if (zoom == options_.choices.zoom) return;
+  options_.choices.zoom = zoom;
+  screen_mode_->SetZoom(zoom);
+  Remember(Choice::kZoom, zoom);
+}
+
+void TForm1::ToggleFullScreen() {
+  options_.choices.fullscreen = !options_.choices.fullscreen;
+  screen_mode_->SetFullScreen(options_.choices.fullscreen);
+  Remember(Choice::kFullscreen, options_.choices.fullscreen);
+}
+
+void TForm1::ToggleMute() {
+  options_.choices.muted = !options_.choices.muted;
+  Remember(Choice::kMuted, options_.choices.muted);
+}
+
+void TForm1::StepVolume(int steps) {
+  const int volume = std::clamp(options_.choices.volume + steps * kVolumeStep, 0, 100);
+  if (volume == options_.choices.volume) return;
+  options_.choices.volume = volume;
+  Remember(Choice::kVolume, volume);
+}
+
+}  // namespace pelun3

@@ -1,0 +1,49 @@
+// How the window stands on the screen: a fixed-size window at its zoom, or
+// the whole screen with the game at the largest whole zoom that fits, centred
+// on black. Going to the full screen and back, or changing the zoom, only
+// lays the controls out again; the game and everything it shows stay as they
+// are.
+#pragma once
+
+#include <QObject>
+#include <QPoint>
+
+#include "window/form_zoom.h"
+
+class QWidget;
+
+namespace pelun3 {
+
+class ScreenMode final : public QObject {
+ public:
+  ScreenMode(QWidget& form, const FormControls& controls);
+
+  int Zoom() const { return zoom_; }
+  bool FullScreen() const { return full_screen_; }
+  // The window's zoom, 1 to kMaxZoom. On the full screen it is kept for
+  // when the window comes back.
+  void SetZoom(int zoom);
+  void SetFullScreen(bool full_screen);
+  // The zoom the game is shown at now.
+  int ShownScale() const { return zoom_layout_.Scale(); }
+  QRect GameRect() const { return zoom_layout_.GameRect(); }
+  // Moves a control to a place of the design.
+  void MoveControl(QWidget* control, QPoint design_place);
+
+ protected:
+  // The full screen's size is known only once the window has it.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void LayOut();
+
+  QWidget& form_;
+  FormZoom zoom_layout_;
+  // Black over everything of the window outside the game: the full screen
+  // around it, and the controls the design keeps beyond its edges.
+  QWidget* curtain_;
+  int zoom_ = 1;
+  bool full_screen_ = false;
+};
+
+}  // namespace pelun3

@@ -1,0 +1,337 @@
+// The player's own choices on the window: a zoom that lays every control out
+// at N times its place with pictures in N x N blocks, the full screen with the
+// game centred on black, the keys that switch them, and the settings file
+// that brings them back at the next start. None of them changes the game.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+
+#include "support/temp_game_folder.h"
+#include "window/form_zoom.h"
+#include "window/game_label.h"
+#include "window/gauge.h"
+#include "window/list_box.h"
+#include "window/picture_area.h"
+#include "window/play_settings.h"
+#include "window/screen_mode.h"
+#include "window_fixture.h"
+
+namespace pelun3::testing {
+namespace {
+
+// What a player can see of the game: every control's text, state and the
+// list, compared before and after a change of zoom or screen.
+struct Seen {
+  std::vector<std::string> controls;
+  QImage picture;
+  bool operator==(const Seen&) const = default;
+};
+
+void PrintTo(const Seen& seen, std::ostream* out) {
+  for (const std::string& control : seen.controls) *out << control << "\n";
+  *out << "picture " << seen.picture.width() << "x" << seen.picture.height();
+}
+
+QString TextOf(const QWidget* widget) {
+  if (const auto* label = qobject_cast<const QLabel*>(widget)) return label->text();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+  if (const auto* panel = qobject_cast<const QGroupBox*>(widget)) return panel->title();
+  if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) return edit->text();
+  if (const auto* list = qobject_cast<const QListWidget*>(widget)) {
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    return lines.join('|') + QString::number(list->currentRow());
+  }
+  return {};
+}
+
+Seen SeenOf(const TForm1& form) {
+  Seen seen;
+  for (const QWidget* widget : form.Controls().All()) {
+    seen.controls.push_back((widget->objectName() + ' ' + TextOf(widget) +
+                             (widget->isHidden() ? " hidden" : "") +
+                             (widget->isEnabled() ? "" : " disabled"))
+                                .toStdString());
+  }
+  seen.picture = form.Controls().cg->Picture();
+  return seen;
+}
+
+class PlayChoices : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Root().string()));
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+
+  // The window as the game starts it: the settings file's choices, with
+  // those of `over` (the command line's) over them, and every change kept.
+  void Start(std::optional<int> zoom_over = std::nullopt) {
+    WindowOptions options;
+    options.choices = SettingsFile().Read();
+    if (zoom_over) options.choices.zoom = *zoom_over;
+    options.remember = [](Choice choice, int value) { SettingsFile().Remember(choice, value); };
+    form = std::make_unique<TForm1>(GamePaths(folder.Path()), TestMixer(), options);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), ScaledWait(5000)));
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  }
+  // The timers stopped, so that the score's count and the title's flicker
+  // hold still while the test looks.
+  void HoldStill() {
+    for (const Timer timer : {Timer::Timer1, Timer::Timer2, Timer::Timer3}) form->SetTimer(timer, false);
+  }
+  // A picture that stays: the title's timers are stopped and a scene shown.
+  void ShowStillPicture() {
+    HoldStill();
+    form->SetPictureStretch(false);
+    form->LoadPicture("teki.bmp");
+  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+    QApplication::processEvents();
+  }
+
+  TempFolder config;
+};
+
+std::vector<std::pair<QRect, int>> PlacesAndFonts(const TForm1& form) {
+  std::vector<std::pair<QRect, int>> places;
+  for (const QWidget* widget : form.Controls().All()) {
+    places.emplace_back(widget->geometry(), widget->font().pixelSize());
+  }
+  return places;
+}
+
+// At zoom 2 the window is twice the design's size, every control stands at
+// twice its place with its face at twice the pixel size, and each pixel of a
+// picture is a 2 x 2 block of the screen.
+TEST_F(PlayChoices, ScaleTwoDoublesEveryPlaceAndDrawsPicturePixelsAsBlocks) {
+  Start(1);
+  const auto design = PlacesAndFonts(*form);
+  ShowStillPicture();
+  const QImage picture = form->Controls().cg->Picture();
+  form.reset();
+
+  Start(2);
+  EXPECT_EQ(form->size(), QSize(908, 696));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize()) << "the window keeps a fixed size";
+  const auto zoomed = PlacesAndFonts(*form);
+  ASSERT_EQ(zoomed.size(), design.size());
+  for (size_t i = 0; i < design.size(); ++i) {
+    const QString name = form->Controls().All()[i]->objectName();
+    EXPECT_EQ(zoomed[i].first, QRect(design[i].first.topLeft() * 2, design[i].first.size() * 2))
+        << name.toStdString();
+    EXPECT_EQ(zoomed[i].second, design[i].second * 2) << name.toStdString();
+  }
+  EXPECT_EQ(form->Controls().bouken_b->iconSize(), QSize(48, 48));
+
+  ShowStillPicture();
+  const QImage shown = form->Controls().cg->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), QSize(546, 400));
+  const QSize covered = picture.size().boundedTo(QSize(273, 200));
+  int differing = 0;
+  for (int y = 0; y < covered.height() * 2; ++y) {
+    for (int x = 0; x < covered.width() * 2; ++x) {
+      if (shown.pixel(x, y) != picture.pixel(x / 2, y / 2)) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+// The gauges fill in whole design pixels at a zoom: the same share as at 1x,
+// twice as wide.
+TEST_F(PlayChoices, AGaugeAtZoomTwoFillsTwiceItsDesignPixels) {
+  Start(2);
+  Gauge* hp = form->Controls().hp_l;
+  form->SetGauge(Control::hp_l, 7, 3);
+  EXPECT_EQ(hp->FilledWidth(), 3 * 85 / 7);
+  form->SetGaugeColours(Control::hp_l, {255, 0, 0}, {0, 0, 0});
+  const QImage shown = hp->grab().toImage();
+  const int filled = 2 * (3 * 85 / 7);
+  EXPECT_EQ(shown.pixelColor(filled - 1, 10), QColor(255, 0, 0));
+  EXPECT_EQ(shown.pixelColor(filled, 10), QColor(0, 0, 0));
+}
+
+// A click lands where the button looks: ＲｅＳＴＡＲＴ at twice its place
+// starts the game.
+TEST_F(PlayChoices, AClickAtZoomThreeLandsOnTheButtonUnderIt) {
+  Start(3);
+  QPushButton* re = form->Controls().re;
+  ASSERT_EQ(re->geometry(), QRect(276 * 3, 308 * 3, 177 * 3, 25 * 3));
+  QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                    QPoint((276 + 88) * 3, (308 + 12) * 3));
+  EXPECT_TRUE(form->Visible(Control::bouken_b)) << "the first game started";
+}
+
+// Ctrl+2 zooms the running game without touching it and is remembered: the
+// next start opens at 908 x 696. Ctrl+1 gives the design back, place for place.
+TEST_F(PlayChoices, CtrlTwoZoomsTheRunningGameAndTheNextStartOpensZoomed) {
+  Start();
+  const auto design = PlacesAndFonts(*form);
+  form->Controls().re->click();
+  form->Controls().bouken_b->click();
+  HoldStill();
+  const Seen before = SeenOf(*form);
+  Press(Qt::Key_2, Qt::ControlModifier);
+  EXPECT_EQ(form->size(), QSize(908, 696));
+  EXPECT_EQ(SeenOf(*form), before);
+  form->ListAppend("line");
+  EXPECT_EQ(form->Controls().list->visualItemRect(form->Controls().list->item(0)).height(), 26);
+  form.reset();
+
+  Start();
+  EXPECT_EQ(form->size(), QSize(908, 696));
+  Press(Qt::Key_1, Qt::ControlModifier);
+  EXPECT_EQ(form->size(), QSize(454, 348));
+  EXPECT_EQ(PlacesAndFonts(*form), design);
+  EXPECT_EQ(SettingsFile().Read().zoom, 1);
+}
+
+// The command line's zoom wins for its start and is not written.
+TEST_F(PlayChoices, TheCommandLinesZoomWinsForItsStartOnly) {
+  SettingsFile().Remember(Choice::kZoom, 3);
+  Start(2);
+  EXPECT_EQ(form->size(), QSize(908, 696));
+  form.reset();
+  EXPECT_EQ(SettingsFile().Read().zoom, 3);
+}
+
+// F11 fills the screen: the game at the largest whole zoom the screen holds,
+// centred, black all round; F11 again gives the window back with the game as
+// it was.
+TEST_F(PlayChoices, FElevenFillsTheScreenOnBlackAndGivesTheWindowBack) {
+  Start(1);
+  form->Controls().re->click();
+  HoldStill();
+  const Seen before = SeenOf(*form);
+  Press(Qt::Key_F11);
+  const QSize screen = form->screen()->geometry().size();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == screen; }, ScaledWait(5000)));
+  const int scale = std::min(screen.width() / 454, screen.height() / 348);
+  ASSERT_GE(scale, 2) << "the test screen holds the game at a zoom";
+  EXPECT_EQ(form->screen_mode().ShownScale(), scale);
+  const QRect game((screen.width() - 454 * scale) / 2, (screen.height() - 348 * scale) / 2,
+                   454 * scale, 348 * scale);
+  EXPECT_EQ(form->screen_mode().GameRect(), game);
+  EXPECT_EQ(form->Controls().bouken_b->geometry(),
+            QRect(game.topLeft() + QPoint(276, 204) * scale, QSize(177, 33) * scale));
+
+  const QImage shown = form->grab().toImage();
+  for (const QPoint outside : {QPoint(0, 0), QPoint(screen.width() - 1, screen.height() - 1),
+                               game.topLeft() - QPoint(1, 1), game.bottomRight() + QPoint(1, 1)}) {
+    EXPECT_EQ(shown.pixelColor(outside), QColor(Qt::black)) << outside.x() << "," << outside.y();
+  }
+  // The reset button the design keeps below its edge stays out of sight.
+  const QRect reset = form->Controls().BitBtn1->geometry();
+  EXPECT_FALSE(game.intersects(reset));
+  EXPECT_EQ(shown.pixelColor(reset.center().x(), std::min(reset.center().y(), screen.height() - 1)),
+            QColor(Qt::black));
+  EXPECT_EQ(SeenOf(*form), before);
+
+  Press(Qt::Key_F11);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(454, 348); }, ScaledWait(5000)));
+  EXPECT_FALSE(form->isFullScreen());
+  EXPECT_EQ(form->Controls().bouken_b->geometry(), QRect(276, 204, 177, 33));
+  EXPECT_EQ(SeenOf(*form), before);
+  EXPECT_FALSE(SettingsFile().Read().fullscreen);
+}
+
+// Alt+Enter switches as F11 does, and the full screen is remembered.
+TEST_F(PlayChoices, AltEnterGoesToTheFullScreenAndTheNextStartOpensThere) {
+  Start();
+  Press(Qt::Key_Return, Qt::AltModifier);
+  EXPECT_TRUE(form->screen_mode().FullScreen());
+  EXPECT_TRUE(form->Visible(Control::re)) << "Enter did not press the focused button";
+  form.reset();
+  Start();
+  EXPECT_TRUE(form->isFullScreen());
+}
+
+// M mutes and unmutes, - and + step the volume; in the name box the same
+// keys are letters of the name.
+TEST_F(PlayChoices, TheSoundKeysAreRememberedAndTheNameBoxTypesThem) {
+  Start();
+  Press(Qt::Key_M);
+  EXPECT_TRUE(form->Choices().muted);
+  Press(Qt::Key_Minus);
+  Press(Qt::Key_Minus);
+  EXPECT_EQ(form->Choices().volume, 80);
+  Press(Qt::Key_Plus);
+  EXPECT_EQ(SettingsFile().Read(), (PlaySettings{1, false, true, 90}));
+  Press(Qt::Key_M);
+  EXPECT_FALSE(SettingsFile().Read().muted);
+
+  QLineEdit* name = form->Controls().entry_l;
+  name->setFocus();
+  QTest::keyClicks(name, "m-");
+  EXPECT_TRUE(name->text().endsWith(QLatin1String("m-"))) << name->text().toStdString();
+  EXPECT_FALSE(form->Choices().muted);
+  EXPECT_EQ(form->Choices().volume, 90);
+}
+
+// The file lies where the XDG rules put it, holds what was chosen, and a
+// damaged or unreadable file gives the defaults and one line on stderr.
+TEST(PlaySettingsFile, IsKeptWhereTheAccountKeepsItsSettingsAndPassesOverDamage) {
+  TempFolder config;
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(config.Root().string()));
+  const SettingsFile file;
+  EXPECT_EQ(file.Path().toStdString(), (config.Root() / "pelun3" / "pelun3.conf").string());
+  EXPECT_EQ(file.Read(), PlaySettings{});
+  file.Remember(Choice::kZoom, 4);
+  file.Remember(Choice::kFullscreen, 1);
+  file.Remember(Choice::kMuted, 1);
+  file.Remember(Choice::kVolume, 35);
+  EXPECT_EQ(SettingsFile().Read(), (PlaySettings{4, true, true, 35}));
+  const std::string written = TempFolder::Read(config.Root() / "pelun3" / "pelun3.conf");
+  EXPECT_NE(written.find("[window]"), std::string::npos) << written;
+  EXPECT_NE(written.find("zoom=4"), std::string::npos) << written;
+  EXPECT_NE(written.find("volume=35"), std::string::npos) << written;
+  qunsetenv("XDG_CONFIG_HOME");
+
+  const struct {
+    const char* what;
+    std::string content;
+  } damaged[] = {
+      {"a zoom out of range", "[window]\nzoom=9\n"},
+      {"a volume that is no number", "[sound]\nvolume=loud\n"},
+      {"a flag that is no flag", "[window]\nfullscreen=maybe\n"},
+      {"a zoom of 0 beside good values", "[sound]\nvolume=50\n[window]\nzoom=0\n"},
+  };
+  for (const auto& [what, content] : damaged) {
+    TempFolder::Write(config.Root() / "damaged.conf", content);
+    std::FILE* complaints = std::tmpfile();
+    EXPECT_EQ(SettingsFile(QString::fromStdString((config.Root() / "damaged.conf").string())).Read(complaints),
+              PlaySettings{})
+        << what;
+    std::rewind(complaints);
+    char line[512] = {};
+    ASSERT_NE(std::fgets(line, sizeof line, complaints), nullptr) << what;
+    EXPECT_NE(std::string(line).find("ignored"), std::string::npos) << line;
+    EXPECT_EQ(std::fgetc(complaints), EOF) << what << ": one line";
+    std::fclose(complaints);
+  }
+  // A folder where the file should be cannot be read (nor written).
+  std::filesystem::create_directories(config.Root() / "folder.conf");
+  std::FILE* complaints = std::tmpfile();
+  const SettingsFile folder(QString::fromStdString((config.Root() / "folder.conf").string()));
+  EXPECT_EQ(folder.Read(complaints), PlaySettings{});
+  folder.Remember(Choice::kZoom, 2, complaints);
+  EXPECT_GT(std::ftell(complaints), 0);
+  std::fclose(complaints);
+}
+
+}  // namespace
+}  // namespace pelun3::testing
