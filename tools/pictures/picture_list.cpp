@@ -68,11 +68,24 @@ constexpr PictureFile kIcons[] = {
 std::span<const PictureFile> ScenePictures() { return kScenes; }
 std::span<const PictureFile> IconPictures() { return kIcons; }
 
-Canvas Render(const PictureFile& picture) {
-  const int shown_width = picture.shown_width > 0 ? picture.shown_width : picture.width;
-  const int shown_height = picture.shown_height > 0 ? picture.shown_height : picture.height;
-  Canvas logical((shown_width + picture.scale - 1) / picture.scale, (shown_height + picture.scale - 1) / picture.scale);
+namespace {
+
+int ShownWidth(const PictureFile& picture) { return picture.shown_width > 0 ? picture.shown_width : picture.width; }
+int ShownHeight(const PictureFile& picture) { return picture.shown_height > 0 ? picture.shown_height : picture.height; }
+
+}  // namespace
+
+Canvas DrawLogical(const PictureFile& picture, Colour background) {
+  Canvas logical((ShownWidth(picture) + picture.scale - 1) / picture.scale,
+                 (ShownHeight(picture) + picture.scale - 1) / picture.scale, background);
   picture.draw(logical);
+  return logical;
+}
+
+Canvas Render(const PictureFile& picture) {
+  const int shown_width = ShownWidth(picture);
+  const int shown_height = ShownHeight(picture);
+  const Canvas logical = DrawLogical(picture);
   // Each file pixel takes the logical pixel under its centre, as seen on screen.
   Canvas file(picture.width, picture.height);
   for (int y = 0; y < picture.height; ++y) {

@@ -24,6 +24,9 @@ std::span<const PictureFile> ScenePictures();
 // The three button icons and the window icon.
 std::span<const PictureFile> IconPictures();
 
+// Draws the picture at its logical size over the given background colour.
+Canvas DrawLogical(const PictureFile& picture, Colour background = palette::kInk);
+
 // Draws the picture at its logical size and enlarges it to the file's size.
 // A file that the game scales on showing is resampled so that, once shown,
 // every logical pixel covers scale × scale pixels on screen.

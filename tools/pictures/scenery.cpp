@@ -14,26 +14,36 @@ int Scatter::Next(int n) {
   return static_cast<int>((state_ >> 8) % static_cast<uint32_t>(n));
 }
 
-void DaySky(Canvas& canvas, int horizon) { canvas.VerticalGradient(0, horizon, {kSkyDeep, kSky, kSkyPale}); }
+void GradientSky(Canvas& canvas, int horizon, std::initializer_list<Colour> stops) {
+  canvas.VerticalGradient(0, horizon, stops);
+  canvas.Rect(0, horizon + 1, canvas.Width(), canvas.Height() - horizon - 1, *(stops.end() - 1));
+}
+
+void DaySky(Canvas& canvas, int horizon) { GradientSky(canvas, horizon, {kSkyDeep, kSky, kSkyPale}); }
 
 void BandedSky(Canvas& canvas, int horizon, std::initializer_list<Colour> bands) {
   const int count = static_cast<int>(bands.size());
   int index = 0;
   for (const Colour band : bands) {
     const int from = horizon * index / count;
-    canvas.Rect(0, from, canvas.Width(), horizon * (index + 1) / count - from + 1, band);
+    const int to = index + 1 == count ? canvas.Height() : horizon * (index + 1) / count + 1;
+    canvas.Rect(0, from, canvas.Width(), to - from, band);
     if (index > 0) canvas.Rect(0, from, canvas.Width(), 1, Paint(*(bands.begin() + index - 1), 8));
     ++index;
   }
 }
 
 void NightSky(Canvas& canvas, int horizon, uint32_t seed) {
-  canvas.VerticalGradient(0, horizon, {kInk, kNight, kDusk});
-  Stars(canvas, canvas.Width() * horizon / 60, horizon - 4, seed);
+  StarlessNightSky(canvas, horizon);
+  NightStars(canvas, horizon, seed);
 }
 
+void NightStars(Canvas& canvas, int horizon, uint32_t seed) { Stars(canvas, canvas.Width() * horizon / 60, horizon - 4, seed); }
+
+void StarlessNightSky(Canvas& canvas, int horizon) { GradientSky(canvas, horizon, {kInk, kNight, kDusk}); }
+
 void DuskSky(Canvas& canvas, int horizon) {
-  canvas.VerticalGradient(0, horizon, {kNight, kPlum, kRose, kEmber});
+  GradientSky(canvas, horizon, {kNight, kPlum, kRose, kEmber});
 }
 
 void Stars(Canvas& canvas, int count, int bottom, uint32_t seed) {
@@ -144,7 +154,6 @@ void Sun(Canvas& canvas, double x, double y, double r) {
 }
 
 void Crescent(Canvas& canvas, double x, double y, double r, Colour moon) {
-  Glow(canvas, x, y, r * 1.8, kLilac);
   const double bite_x = x + r * 0.45;
   const double bite_y = y - r * 0.3;
   const double bite_r = r * 0.85;
@@ -152,7 +161,13 @@ void Crescent(Canvas& canvas, double x, double y, double r, Colour moon) {
     for (int px = static_cast<int>(x - r) - 1; px <= static_cast<int>(x + r) + 1; ++px) {
       const double in_moon = std::hypot(px + 0.5 - x, py + 0.5 - y);
       const double in_bite = std::hypot(px + 0.5 - bite_x, py + 0.5 - bite_y);
-      if (in_moon <= r && in_bite > bite_r) canvas.Plot(px, py, moon);
+      if (in_moon > r) continue;
+      if (in_bite > bite_r) {
+        canvas.Plot(px, py, moon);
+      } else {
+        // The dark side: its edge against the sky catches a little light.
+        canvas.Plot(px, py, in_moon > r - 1 ? kStone : kSlate);
+      }
     }
   }
 }

@@ -20,11 +20,19 @@ class Scatter {
   uint32_t state_;
 };
 
+// Every sky runs in its last colour from the horizon to the bottom of the
+// canvas, so that where a hill dips under the horizon, sky shows behind it
+// and not the bare canvas.
+void GradientSky(Canvas& canvas, int horizon, std::initializer_list<Colour> stops);
 void DaySky(Canvas& canvas, int horizon);
 // A sky of flat bands with one dithered row where two meet: the look of a
 // painted backdrop, for the scenes that should not share the smooth dither.
 void BandedSky(Canvas& canvas, int horizon, std::initializer_list<Colour> bands);
 void NightSky(Canvas& canvas, int horizon, uint32_t seed);
+// The night sky is its colours and its stars, each of which a scene can draw
+// on its own.
+void StarlessNightSky(Canvas& canvas, int horizon);
+void NightStars(Canvas& canvas, int horizon, uint32_t seed);
 void DuskSky(Canvas& canvas, int horizon);
 void Stars(Canvas& canvas, int count, int bottom, uint32_t seed);
 
@@ -45,8 +53,9 @@ void Torch(Canvas& canvas, int x, int y);
 
 void Cloud(Canvas& canvas, double x, double y, double size, Colour colour);
 void Sun(Canvas& canvas, double x, double y, double r);
-// A crescent: a disc with a second, smaller disc bitten out of its upper right,
-// the sky showing through the bite.
+// A crescent moon: the lit sickle on the lower left of a round moon whose
+// dark side, a little lighter than a night sky, fills out the rest of the
+// disc, with a faint rim of light where the sickle thins out.
 void Crescent(Canvas& canvas, double x, double y, double r, Colour moon);
 // Birds far off, little v shapes in a row.
 void Birds(Canvas& canvas, int x, int y, int count, Colour colour);

@@ -34,7 +34,7 @@ void Flower(Canvas& c, int x, int y, Colour petal) {
 }  // namespace
 
 void DrawShrine(Canvas& c) {
-  c.VerticalGradient(0, 44, {kForest, kDeepSea, kAqua});
+  GradientSky(c, 44, {kForest, kDeepSea, kAqua});
   for (int x = -3; x < c.Width(); x += 11) c.Disc(x + 5, 8 + (x % 3) * 3, 10, Paint(kForest, 10));
   Pasture(c, 46, kGrass, kForest);
   Glow(c, 45, 26, 26, kFoam);
@@ -105,7 +105,7 @@ void DrawDemonSpring(Canvas& c) {
   // A cave spring whose violet water breathes out the demon lord himself: his
   // horned face rises from the pool as mist, eyes burning, while the spring
   // trickles in from a crack in the rock.
-  c.VerticalGradient(0, 44, {kInk, kViolet, kPlum});
+  GradientSky(c, 44, {kInk, kViolet, kPlum});
   for (int x = 0; x < c.Width(); x += 9) {
     const double h = 6 + (x * 7) % 9;
     c.Polygon({{double(x), 0}, {x + 9.0, 0}, {x + 4.5, h}}, kSlate);

@@ -1,5 +1,8 @@
 // The title picture and the pictures of the commands: the start of a run, the
 // shop and the training.
+#include <utility>
+#include <vector>
+
 #include "pictures/figures.h"
 #include "pictures/pixel_font.h"
 #include "pictures/scenery.h"
@@ -12,22 +15,57 @@ using namespace palette;
 
 namespace {
 
-void CentredText(Canvas& c, int y, std::string_view text, Colour colour, int scale) {
-  const Canvas sprite = OutlinedText(text, colour, scale);
-  Stamp(c, sprite, (c.Width() - sprite.Width()) / 2, y);
+// A title line, outlined, centred across the picture at y.
+struct TitleLine {
+  TitleLine(const Canvas& target, int top, std::string_view text, Colour colour)
+      : sprite(OutlinedText(text, colour)), x((target.Width() - sprite.Width()) / 2), y(top) {}
+  Canvas sprite;
+  int x;
+  int y;
+};
+
+// Takes out of a layer of stars every star that comes within a pixel of a
+// sprite stamped at x, y, whole (its 8-connected pixels), so that none shines
+// from inside or beside a letter and none is left cut in half.
+void EraseStarsNear(Canvas& stars, const Canvas& sprite, int x, int y) {
+  std::vector<std::pair<int, int>> open;
+  for (int row = y - 1; row <= y + sprite.Height(); ++row) {
+    for (int column = x - 1; column <= x + sprite.Width(); ++column) open.emplace_back(column, row);
+  }
+  while (!open.empty()) {
+    const auto [column, row] = open.back();
+    open.pop_back();
+    if (column < 0 || row < 0 || column >= stars.Width() || row >= stars.Height()) continue;
+    if (stars.At(column, row) == kSpriteKey) continue;
+    stars.Plot(column, row, kSpriteKey);
+    for (int dy = -1; dy <= 1; ++dy) {
+      for (int dx = -1; dx <= 1; ++dx) open.emplace_back(column + dx, row + dy);
+    }
+  }
 }
 
-// A far castle on the skyline, lit windows and a flag.
-void SkylineCastle(Canvas& c, int x, int base, Colour stone) {
+// A far castle on the skyline: dark stone against the dusk, lit on the side
+// that faces the moon, with battlements, lit windows and a flag.
+void SkylineCastle(Canvas& c, int x, int base) {
+  const Colour stone = kInk;
+  const Colour moonlit = kSlate;
   c.Rect(x, base - 8, 14, 8, stone);
   c.Rect(x - 2, base - 13, 4, 13, stone);
   c.Rect(x + 12, base - 13, 4, 13, stone);
   c.Rect(x + 5, base - 16, 5, 16, stone);
   c.Polygon({{x + 4.0, base - 16.0}, {x + 7.5, base - 21.0}, {x + 11.0, base - 16.0}}, stone);
-  c.Line(x + 7, base - 21, x + 7, base - 24, stone);
+  for (const int merlon : {x - 2, x + 1, x + 12, x + 15}) c.Plot(merlon, base - 14, stone);
+  for (const int merlon : {x + 1, x + 3, x + 11}) c.Plot(merlon, base - 9, stone);
+  c.Rect(x - 2, base - 14, 1, 14, moonlit);
+  c.Rect(x + 5, base - 16, 1, 16, moonlit);
+  c.Rect(x + 12, base - 14, 1, 14, moonlit);
+  c.Line(x + 4, base - 16, x + 7, base - 20, moonlit);
+  for (int i = 0; i < 3; ++i) c.Rect(x + 2 + 4 * i, base - 6, 1, 2, kGold);
+  c.Rect(x + 7, base - 12, 1, 2, kGold);
+  c.Rect(x - 1, base - 10, 1, 2, kGold);
+  c.Rect(x + 14, base - 10, 1, 2, kGold);
+  c.Line(x + 7, base - 21, x + 7, base - 24, kPebble);
   c.Rect(x + 8, base - 24, 3, 2, kRed);
-  for (int i = 0; i < 3; ++i) c.Plot(x + 3 + 4 * i, base - 5, kGold);
-  c.Plot(x + 7, base - 11, kGold);
 }
 
 // The big gold 3 of the title: two open rings stacked, bright on their upper
@@ -63,10 +101,20 @@ Canvas GoldenThree() {
 }  // namespace
 
 void DrawTitle(Canvas& c) {
-  NightSky(c, 52, 7);
+  const TitleLine top_line(c, 3, "PELUN PELUN", kCream);
+  const TitleLine bottom_line(c, 12, "POLKA MORUKA", kPink);
+  // Stars everywhere but in and beside the letters and the 3.
+  StarlessNightSky(c, 52);
+  Canvas stars = BlankSprite(c.Width(), c.Height());
+  NightStars(stars, 52, 7);
+  const Canvas three = GoldenThree();
+  EraseStarsNear(stars, top_line.sprite, top_line.x, top_line.y);
+  EraseStarsNear(stars, bottom_line.sprite, bottom_line.x, bottom_line.y);
+  EraseStarsNear(stars, three, 59, 24);
+  Stamp(c, stars, 0, 0);
   Crescent(c, 11, 27, 5, kCream);
   Hills(c, 48, 6, 60, 0.4, kDusk);
-  SkylineCastle(c, 35, 47, kNight);
+  SkylineCastle(c, 35, 47);
   Hills(c, 57, 4, 48, 2.1, kNight);
   // The hero's hill, lit by the moon on its crest.
   c.Ellipse(22, 70, 34, 11, kForest);
@@ -75,15 +123,15 @@ void DrawTitle(Canvas& c) {
   Stamp(c, HeroSprite(HeroPose::kSwordUp), 12, 31);
   Sparkle(c, 26, 30, 3, kCream);
 
-  CentredText(c, 3, "PELUN PELUN", kCream, 1);
-  CentredText(c, 12, "POLKA MORUKA", kPink, 1);
+  Stamp(c, top_line.sprite, top_line.x, top_line.y);
+  Stamp(c, bottom_line.sprite, bottom_line.x, bottom_line.y);
   Glow(c, 70, 40, 15, kGold);
-  Stamp(c, GoldenThree(), 59, 24);
+  Stamp(c, three, 59, 24);
   Sparkles(c, {{84, 28, 2}, {56, 56, 1}, {52, 30, 1}}, kWhite);
 }
 
 void DrawStart(Canvas& c) {
-  c.VerticalGradient(0, 40, {kPlum, kRose, kEmber, kCream});
+  GradientSky(c, 40, {kPlum, kRose, kEmber, kCream});
   Sun(c, 45, 40, 7);
   Cloud(c, 16, 12, 4, kPink);
   Cloud(c, 74, 18, 3, kPink);

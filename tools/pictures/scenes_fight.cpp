@@ -63,31 +63,33 @@ void DrawWitch(Canvas& c) {
   c.Disc(34, 23, 4, Paint(kSand, 8));
   c.Disc(46, 34, 3, Paint(kSand, 8));
   Hills(c, 56, 4, 40, 0.3, kInk);
-  // The witch on her broom, crossing the moon.
+  // The witch on her broom, crossing the moon. Drawn facing right: she holds
+  // the handle out in front, and the bristles trail behind her.
   Canvas witch = BlankSprite(46, 30);
-  witch.Line(2, 24, 34, 18, kWood);
-  witch.Line(2, 25, 34, 19, kSoil);
-  witch.Polygon({{34, 15}, {44, 12}, {45, 26}, {34, 22}}, kSand);
-  witch.Line(36, 17, 44, 16, kBronze);
-  witch.Line(36, 21, 44, 23, kBronze);
-  witch.Polygon({{12, 22}, {16, 10}, {24, 10}, {28, 22}}, kPurple);
-  witch.Polygon({{16, 10}, {20, 12}, {18, 22}, {14, 22}}, kViolet);
-  witch.Rect(14, 21, 6, 3, kInk);
-  witch.Disc(20, 8, 3.5, kLeaf);
-  witch.Plot(21, 7, kInk);
-  witch.Plot(23, 9, kForest);
-  witch.Polygon({{12, 5}, {28, 5}, {19, -6}}, kInk);
-  witch.Rect(10, 4, 20, 2, kInk);
-  witch.Rect(15, 3, 9, 1, kGold);
-  witch.Polygon({{15, 4}, {9, 14}, {13, 12}, {16, 8}}, kRose);
-  witch.Rect(24, 13, 5, 2, kLeaf);
+  witch.Line(10, 23, 44, 17, kWood);
+  witch.Line(10, 24, 44, 18, kSoil);
+  witch.Polygon({{12, 19}, {2, 16}, {1, 29}, {12, 25}}, kSand);
+  witch.Line(10, 20, 3, 18, kBronze);
+  witch.Line(10, 24, 3, 27, kBronze);
+  witch.Polygon({{18, 22}, {22, 10}, {30, 10}, {34, 22}}, kPurple);
+  witch.Polygon({{22, 10}, {26, 12}, {24, 22}, {20, 22}}, kViolet);
+  witch.Rect(20, 21, 6, 3, kInk);
+  witch.Disc(26, 8, 3.5, kLeaf);
+  witch.Plot(27, 7, kInk);
+  witch.Plot(29, 9, kForest);
+  witch.Polygon({{18, 5}, {34, 5}, {25, -6}}, kInk);
+  witch.Rect(16, 4, 20, 2, kInk);
+  witch.Rect(21, 3, 9, 1, kGold);
+  witch.Polygon({{21, 4}, {15, 14}, {19, 12}, {22, 8}}, kRose);
+  witch.Rect(30, 13, 5, 2, kLeaf);
   Outline(witch);
-  // Drawn facing right, she flies left: the bristles trail behind her.
+  // Mirrored, she flies to the left, her hair and the bristles streaming out
+  // behind her to the right.
   Stamp(c, Mirrored(witch), 22, 14);
-  // A bat and sparkles from her wand.
+  // A bat, and sparkles in her wake.
   c.Polygon({{70, 10}, {74, 12}, {76, 10}, {78, 12}, {82, 10}, {78, 15}, {74, 15}}, kInk);
   Sparkle(c, 58, 22, 2, kCream);
-  Sparkle(c, 64, 30, 1, kLilac);
+  Sparkle(c, 72, 28, 1, kLilac);
 }
 
 void DrawBoss(Canvas& c) {
@@ -138,7 +140,7 @@ void DrawBoss(Canvas& c) {
 }
 
 void DrawExtraEnemy(Canvas& c) {
-  c.VerticalGradient(0, 44, {kInk, kBlood, kRose});
+  GradientSky(c, 44, {kInk, kBlood, kRose});
   Hills(c, 44, 5, 35, 0.9, kInk);
   c.Rect(0, 46, c.Width(), 21, kSoil);
   c.Rect(0, 46, c.Width(), 1, kWood);

@@ -47,7 +47,7 @@ void DrawLevelUp(Canvas& c) {
 }
 
 void DrawDeath(Canvas& c) {
-  c.VerticalGradient(0, 44, {kInk, kBlood, kPlum});
+  GradientSky(c, 44, {kInk, kBlood, kPlum});
   Crescent(c, 72, 12, 5, kPink);
   Hills(c, 44, 3, 60, 0.3, kInk);
   c.Rect(0, 46, c.Width(), 21, kSlate);

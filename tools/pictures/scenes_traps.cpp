@@ -28,7 +28,7 @@ void TreasureRoom(Canvas& c, Colour brick, Colour mortar) {
 void DrawTrap(Canvas& c) {
   // A forest path with a pitfall whose cover of sticks and leaves has just
   // given way, showing the stakes at the bottom.
-  c.VerticalGradient(0, 40, {kForest, kGrass, kLeaf});
+  GradientSky(c, 40, {kForest, kGrass, kLeaf});
   for (int x = 2; x < c.Width(); x += 13) {
     c.Rect(x, 0, 4, 42, kSoil);
     c.Rect(x, 0, 1, 42, kWood);
