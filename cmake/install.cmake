@@ -19,7 +19,9 @@ set(PELUN3_INSTALL_GAMEDATADIR "${CMAKE_INSTALL_DATADIR}/games/pelun3" CACHE STR
     "Folder of the game data, relative to the prefix (Debian: share/games/pelun3)")
 set(PELUN3_APPSTREAM_ID "example.pelun3.pelun3" CACHE STRING
     "The AppStream component id (reverse-DNS)")
-set(PELUN3_RELEASE_DATE "2026-12-19" CACHE STRING "The date of this version's release")
+# Who answers for the package: the changelog's signature and the package's
+# Maintainer (cmake/package.cmake).
+set(PELUN3_MAINTAINER "pelun3 maintainers <maintainers@users.noreply.c-seed-1a48095f.example>")
 
 # The executable finds the data by this relative path.
 cmake_path(ABSOLUTE_PATH PELUN3_INSTALL_GAMESDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
@@ -38,6 +40,9 @@ target_compile_definitions(pelun3 PRIVATE
 # The icons for the desktop, drawn from the game's own pixel-art icon.
 add_subdirectory(${PROJECT_SOURCE_DIR}/tools/icons ${PROJECT_BINARY_DIR}/tools/icons)
 
+# The executable is installed stripped, as a player gets it from the package,
+# whether or not --strip is given.
+install(CODE "set(CMAKE_INSTALL_DO_STRIP TRUE)")
 install(TARGETS pelun3 RUNTIME DESTINATION ${PELUN3_INSTALL_GAMESDIR})
 
 # The game data: the five tables and the sounds from the game folder, and the
@@ -53,10 +58,12 @@ install(DIRECTORY ${PELUN3_GAME_DIR}/cg/ DESTINATION ${PELUN3_INSTALL_GAMEDATADI
 # The desktop's view of the game.
 set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(generated ${PROJECT_BINARY_DIR}/packaging)
+# NEWS gives the metainfo's releases, the manual page's date and the changelog.
+include(${PROJECT_SOURCE_DIR}/cmake/news.cmake)
+pelun3_read_news(${PROJECT_SOURCE_DIR}/NEWS ${generated}/changelog "${PELUN3_MAINTAINER}")
 configure_file(${packaging}/pelun3.metainfo.xml.in
                ${generated}/${PELUN3_APPSTREAM_ID}.metainfo.xml @ONLY)
 configure_file(${packaging}/pelun3.6 ${generated}/pelun3.6 @ONLY)
-configure_file(${packaging}/changelog.in ${generated}/changelog @ONLY)
 install(FILES ${packaging}/pelun3.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${generated}/${PELUN3_APPSTREAM_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

@@ -4,7 +4,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pelun3)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "the pelun3 team")
-set(CPACK_PACKAGE_CONTACT "pelun3 maintainers <maintainers@users.noreply.c-seed-1a48095f.example>")
+set(CPACK_PACKAGE_CONTACT "${PELUN3_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # The executable without its debugging information, as Debian ships it.
 set(CPACK_STRIP_FILES ON)
@@ -16,6 +16,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # the window's Japanese faces are substituted by the IPA fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
+# Under Wayland the window opens natively with its app id; without the plugin
+# Qt falls back to X11. An input method lets a player type a Japanese name.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "fcitx5-frontend-qt6 | ibus")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The description in the game's own words (README.md).
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "small Japanese role-playing game played with one button")
@@ -32,5 +36,13 @@ revival, and when the days run out a last battle ends the run. Beside the
 button stand healing magic, a training that is offered now and then, a shop
 and the items. A run that beats the best score asks for a name and writes
 the record; nine achievements persist across runs.")
+
+# The same bytes from every run (cmake/source_date.cmake.in).
+execute_process(COMMAND date -u -d "${PELUN3_RELEASE_DATE} 12:00:00 UTC" +%s
+                OUTPUT_VARIABLE PELUN3_RELEASE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                COMMAND_ERROR_IS_FATAL ANY)
+configure_file(${PROJECT_SOURCE_DIR}/cmake/source_date.cmake.in
+               ${PROJECT_BINARY_DIR}/packaging/source_date.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/packaging/source_date.cmake)
 
 include(CPack)

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Checks the installed game as a player gets it: builds the Debian package,
-# runs lintian on it and validates its desktop entry and AppStream metadata;
-# then installs the game into a temporary prefix that is made read-only, and
-# plays it there under Xvfb with a fresh HOME, and again from the package
-# unpacked with dpkg-deb -x into another folder (the tree is relocatable):
+# Checks the installed game as a player gets it: builds the Debian package
+# twice and compares the two (the package is reproducible), runs lintian and
+# hardening-check on it and validates its desktop entry and AppStream
+# metadata; then installs the game into a temporary prefix that is made
+# read-only, and plays it there under Xvfb with a fresh HOME, and again from
+# the package unpacked with dpkg-deb -x into another folder (the tree is
+# relocatable):
 #   - the first start makes ~/.local/share/pelun3 with the clean records;
 #   - a close writes ex.dat there, and a second start keeps the records;
 #   - XDG_DATA_HOME moves the records; without any data folder the game shows
@@ -55,6 +57,10 @@ echo "== the package"
   { cat "$work/cpack.log"; exit 1; }
 deb=$(ls "$work"/package/pelun3_*.deb)
 dpkg-deb --info "$deb"
+# A second run over the same build gives the same bytes.
+(cd "$build" && cpack -G DEB -B "$work/package-again" >"$work/cpack-again.log") ||
+  { cat "$work/cpack-again.log"; exit 1; }
+check "two package builds are byte for byte the same" cmp "$deb" "$work/package-again/$(basename "$deb")"
 version=$(dpkg-deb --field "$deb" Version)
 project_version=$(sed -n 's/^project(pelun3 VERSION \([^ ]*\) .*/\1/p' CMakeLists.txt)
 check "the package's version $version is the project's" [ "$version" = "$project_version" ]
@@ -62,22 +68,41 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for needed in fonts-ipafont-gothic fonts-ipafont-mincho libqt6widgets6 libsdl2-2.0-0; do
   check "the package depends on $needed" grep -q "$needed" <<<"$depends"
 done
+check "the package recommends qt6-wayland" [ "$(dpkg-deb --field "$deb" Recommends)" = "qt6-wayland" ]
+check "the package suggests an input method" \
+  [ "$(dpkg-deb --field "$deb" Suggests)" = "fcitx5-frontend-qt6 | ibus" ]
 # Run as root, lintian says it would rather not; it checks all the same.
 lintian --version
-lintian --fail-on error,warning --display-info --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 &&
-  status=0 || status=$?
+lintian --fail-on error,warning --display-info --show-overrides --tag-display-limit 0 "$deb" \
+  >"$work/lintian.log" 2>&1 && status=0 || status=$?
 grep -v '^running with root privileges' "$work/lintian.log" || true
 check "lintian: no error, no warning" [ "$status" -eq 0 ]
 check "lintian: no E: or W: line" bash -c "! grep -q '^[EW]:' '$work/lintian.log'"
+check "lintian: no hardening tag, shown or overridden" bash -c "! grep -q 'hardening' '$work/lintian.log'"
 
 unpacked=$work/unpacked
 dpkg-deb -x "$deb" "$unpacked"
+# Debian's hardening, in the packaged binary as in the installed one.
+check "hardening-check: the packaged game" hardening-check "$unpacked/usr/games/pelun3"
+check "the packaged game is stripped" bash -c "file '$unpacked/usr/games/pelun3' | grep -q ', stripped'"
+check "the package carries the licence" \
+  grep -qx 'License: Expat' "$unpacked/usr/share/doc/pelun3/copyright"
+
 desktop=$unpacked/usr/share/applications/pelun3.desktop
 check "desktop-file-validate" desktop-file-validate "$desktop"
 metainfo=$(ls "$unpacked"/usr/share/metainfo/*.metainfo.xml)
-check "appstreamcli validate --no-net" appstreamcli validate --no-net "$metainfo"
-check "the desktop entry is named ペルン3" grep -qx 'Name=ペルン3' "$desktop"
+check "appstreamcli validate --pedantic --no-net" appstreamcli validate --pedantic --no-net "$metainfo"
+check "the metainfo names the licence" grep -q '<project_license>MIT</project_license>' "$metainfo"
+check "the metainfo's release is the project's" grep -q "<release version=\"$project_version\"" "$metainfo"
+check "the changelog's release is the project's" bash -c \
+  "zcat '$unpacked/usr/share/doc/pelun3/changelog.gz' | head -n1 | grep -qF 'pelun3 ($project_version)'"
+check "the desktop entry is named Pelun 3" grep -qx 'Name=Pelun 3' "$desktop"
+check "the desktop entry is named ペルン3 in Japanese" grep -qx 'Name\[ja\]=ペルン3' "$desktop"
 check "the desktop entry's categories" grep -qx 'Categories=Game;RolePlaying;' "$desktop"
+check "the desktop entry's actions" grep -qx 'Actions=NoFlash;NoSound;' "$desktop"
+for option in --no-flash --no-sound; do
+  check "a desktop action starts pelun3 $option" grep -qx "Exec=pelun3 $option" "$desktop"
+done
 for size in 16 32 48 64 128 256; do
   icon=$unpacked/usr/share/icons/hicolor/${size}x${size}/apps/pelun3.png
   check "a ${size}x${size} icon" bash -c "file '$icon' | grep -q 'PNG image data, $size x $size'"
@@ -91,6 +116,8 @@ echo "== the command line"
 game_of() { echo "$1/games/pelun3"; }
 installed=$work/prefix
 cmake --install "$build" --prefix "$installed" >"$work/install.log"
+check "hardening-check: the game of cmake --install" hardening-check "$installed/games/pelun3"
+check "cmake --install installs the game stripped" bash -c "file '$installed/games/pelun3' | grep -q ', stripped'"
 for tree in "$installed" "$unpacked/usr"; do
   out=$(env -u DISPLAY "$(game_of "$tree")" --version) && status=0 || status=$?
   check "--version prints the version and exits 0 ($tree)" [ "$status" -eq 0 -a "$out" = "pelun3 $project_version" ]
@@ -289,6 +316,81 @@ play_tree "$installed" "cmake --install"
 # The unpacked package lies elsewhere than /usr: it must find its data all
 # the same.
 play_tree "$unpacked/usr" "dpkg-deb -x"
+
+# --- Under Wayland ----------------------------------------------------------
+# weston's headless backend with a module of ours (tests/install) that reports
+# the compositor's view of every window on SIGUSR1, asks each to take another
+# size on SIGWINCH and closes each on SIGUSR2. The game talks Wayland only
+# (QT_QPA_PLATFORM=wayland, no DISPLAY) and logs its requests
+# (WAYLAND_DEBUG=1); Qt's own title bar is left out, so that the window's
+# geometry is the game's client area.
+wayland_size=454x348  # the window design's fixed size
+weston_toplevels() {  # prints the compositor's windows of the game
+  : >"$weston_report"
+  kill -USR1 "$weston_pid"
+  for _ in $(seq 50); do grep -q '^end$' "$weston_report" 2>/dev/null && break; sleep 0.1; done
+  grep " pid=$game_pid " "$weston_report" || true
+}
+wait_until() {  # wait_until COMMAND...: true once COMMAND is, within 30 s
+  local deadline=$(( SECONDS + 30 ))
+  while [ "$SECONDS" -lt "$deadline" ]; do
+    "$@" && return 0
+    kill -0 "$game_pid" 2>/dev/null || return 1
+    sleep 0.2
+  done
+  return 1
+}
+play_wayland() {
+  local tree=$1
+  echo "== under Wayland ($tree)"
+  local module=$work/weston_toplevels.so
+  # shellcheck disable=SC2046  # pkg-config prints words
+  cc -shared -fPIC -O2 -Wall -o "$module" tests/install/weston_toplevels.c \
+    $(pkg-config --cflags --libs libweston-10 libweston-desktop-10)
+  local home records runtime window
+  home=$(new_home)
+  runtime=$home/runtime
+  mkdir -m 700 "$runtime"
+  [ ${#as_player[@]} -eq 0 ] || chown nobody:nogroup "$runtime"
+  weston_report=$home/toplevels.txt
+  env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" \
+      WESTON_TOPLEVELS_REPORT="$weston_report" "${as_player[@]}" \
+      weston --backend=headless-backend.so --socket=pelun3-wayland --width=1024 --height=768 \
+      --idle-time=0 --modules="$module" >"$home/weston.log" 2>&1 &
+  weston_pid=$!
+  pids+=("$weston_pid")
+  for _ in $(seq 100); do [ -S "$runtime/pelun3-wayland" ] && break; sleep 0.1; done
+  records=$home/.local/share/pelun3
+  start_game "$tree" "$home" HOME="$home" DISPLAY= XDG_RUNTIME_DIR="$runtime" \
+    WAYLAND_DISPLAY=pelun3-wayland QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 \
+    WAYLAND_DEBUG=1
+  window_mapped() { weston_toplevels | grep -q "size=[1-9]"; }
+  wait_until window_mapped || true
+  window=$(weston_toplevels)
+  echo "the compositor sees: ${window:-no window}"
+  check "Wayland: the window opens" [ -n "$window" ]
+  check "Wayland: its app id is pelun3" grep -q '^app_id=pelun3 ' <<<"$window"
+  check "Wayland: its size is $wayland_size" grep -q " size=$wayland_size\$" <<<"$window"
+  check "Wayland: the game asks for a fixed size" bash -c \
+    "grep -q 'set_min_size(${wayland_size/x/, })' '$home/game.log' &&
+     grep -q 'set_max_size(${wayland_size/x/, })' '$home/game.log'"
+  # Asked for 800 x 600, the window answers with its own size.
+  kill -WINCH "$weston_pid"
+  resize_answered() { sed -n '/configure(800, 600/,$p' "$home/game.log" | grep -q 'ack_configure'; }
+  wait_until resize_answered || true
+  window=$(weston_toplevels)
+  check "Wayland: asked for 800x600, the window keeps $wayland_size" \
+    grep -q " size=$wayland_size\$" <<<"$window"
+  # A close from the compositor ends the game and writes ex.dat.
+  rm -f "$records/ex.dat"
+  kill -USR2 "$weston_pid"
+  wait_for_end
+  check "Wayland: the compositor's close ends the game with status 0" [ "$status" -eq 0 ]
+  check "Wayland: the close writes ex.dat" bash -c \
+    "[ \"\$(tr -cd '\n' < '$records/ex.dat' | wc -c)\" -eq 9 ]"
+  kill "$weston_pid" 2>/dev/null || true
+}
+play_wayland "$unpacked/usr"
 
 echo "install check: $((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]

@@ -1,17 +1,30 @@
 #!/usr/bin/env bash
-# Installs what building and testing the game needs on Debian 12, skipping
-# what is there already: directly as root, through sudo otherwise.
+# Installs what the game or its tests need on Debian 12, skipping what is
+# there already: directly as root, through sudo otherwise.
+#   bash scripts/install-deps.sh game   what building and playing the game needs
+#   bash scripts/install-deps.sh        that and what the tests, benchmarks,
+#                                       fuzzing and the package checks need
 set -euo pipefail
 
-packages=(
+game=(
   build-essential cmake pkg-config
   qt6-base-dev libgl-dev libsdl2-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  qt6-wayland
+)
+tests=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick libx11-dev
-  dpkg-dev lintian desktop-file-utils appstream file
+  weston libweston-10-dev
+  dpkg-dev lintian devscripts desktop-file-utils appstream file
 )
+
+case "${1:-all}" in
+  game) packages=("${game[@]}") ;;
+  all) packages=("${game[@]}" "${tests[@]}") ;;
+  *) echo "usage: $0 [game]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
