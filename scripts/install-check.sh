@@ -82,8 +82,21 @@ check "lintian: no hardening tag, shown or overridden" bash -c "! grep -q 'harde
 
 unpacked=$work/unpacked
 dpkg-deb -x "$deb" "$unpacked"
-# Debian's hardening, in the packaged binary as in the installed one.
-check "hardening-check: the packaged game" hardening-check "$unpacked/usr/games/pelun3"
+# Debian's hardening, in the packaged binary as in the installed one. The
+# control-flow marks (-fcf-protection) are in every object of the game, but
+# the linker keeps them only when every input has them, and Debian 12's C
+# start files (crt1.o, crti.o) have none: no binary of Debian 12 passes that
+# test (cmake, weston: "Control flow integrity: no"), so it is checked on the
+# game's own objects instead.
+hardening() { hardening-check --nocfprotection "$1"; }
+check "hardening-check: the packaged game" hardening "$unpacked/usr/games/pelun3"
+objects_without_marks() {  # the game's objects without the IBT and SHSTK marks
+  find "$build/src" -name '*.o' -print0 | xargs -0 -n 1 sh -c \
+    'readelf -n "$0" | grep -q "x86 feature: IBT, SHSTK" || echo "$0"'
+}
+if [ "$(uname -m)" = x86_64 ]; then
+  check "every object of the game has the control-flow marks" [ -z "$(objects_without_marks)" ]
+fi
 check "the packaged game is stripped" bash -c "file '$unpacked/usr/games/pelun3' | grep -q ', stripped'"
 check "the package carries the licence" \
   grep -qx 'License: Expat' "$unpacked/usr/share/doc/pelun3/copyright"
@@ -116,7 +129,7 @@ echo "== the command line"
 game_of() { echo "$1/games/pelun3"; }
 installed=$work/prefix
 cmake --install "$build" --prefix "$installed" >"$work/install.log"
-check "hardening-check: the game of cmake --install" hardening-check "$installed/games/pelun3"
+check "hardening-check: the game of cmake --install" hardening "$installed/games/pelun3"
 check "cmake --install installs the game stripped" bash -c "file '$installed/games/pelun3' | grep -q ', stripped'"
 for tree in "$installed" "$unpacked/usr"; do
   out=$(env -u DISPLAY "$(game_of "$tree")" --version) && status=0 || status=$?
@@ -325,11 +338,18 @@ play_tree "$unpacked/usr" "dpkg-deb -x"
 # (WAYLAND_DEBUG=1); Qt's own title bar is left out, so that the window's
 # geometry is the game's client area.
 wayland_size=454x348  # the window design's fixed size
+reports() {  # how many reports the compositor has written
+  local count
+  count=$(grep -c '^end$' "$weston_report" 2>/dev/null) || true
+  echo "${count:-0}"
+}
 weston_toplevels() {  # prints the compositor's windows of the game
-  : >"$weston_report"
+  local before
+  before=$(reports)
   kill -USR1 "$weston_pid"
-  for _ in $(seq 50); do grep -q '^end$' "$weston_report" 2>/dev/null && break; sleep 0.1; done
-  grep " pid=$game_pid " "$weston_report" || true
+  for _ in $(seq 50); do [ "$(reports)" -gt "$before" ] && break; sleep 0.1; done
+  awk -v n="$before" '/^end$/ {reports++; next} reports == n' "$weston_report" 2>/dev/null |
+    grep " pid=$game_pid " || true
 }
 wait_until() {  # wait_until COMMAND...: true once COMMAND is, within 30 s
   local deadline=$(( SECONDS + 30 ))
