@@ -84,5 +84,8 @@ int main(int argc, char* argv[]) {
   };
   pelun3::TForm1 form(paths, *mixer, std::move(options));
   form.show();
+  // A pad presses the window's buttons as the keyboard does.
+  pelun3::Gamepad pad({[&form](pelun3::PadAction action) { form.OnPad(action); },
+                       [&form](bool attached) { form.SetPadAttached(attached); }});
   return application.exec();
 }

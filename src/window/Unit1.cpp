@@ -25,6 +25,7 @@
 #include "window/list_box.h"
 #include "window/message_boxes.h"
 #include "window/picture_area.h"
+#include "window/pad_navigation.h"
 #include "window/picture_file.h"
 #include "window/qt_text.h"
 #include "window/screen_mode.h"

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "window/caught_up_timer.h"
 #include "window/form_design.h"
 #include "window/frame_pacer.h"
+#include "window/gamepad.h"
 #include "window/handler_runner.h"
 #include "sound/sound_mixer.h"
 #include "window/play_settings.h"
@@ -42,6 +44,7 @@ struct WindowOptions {
   std::function<void(Choice, int)> remember;
 };
 
+class PadNavigation;
 class ScreenMode;
 
 class TForm1 final : public QWidget, public Screen {
@@ -69,6 +72,9 @@ class TForm1 final : public QWidget, public Screen {
   void ToggleFullScreen();
   void ToggleMute();
   void StepVolume(int steps);
+  // A pad's action, as the keyboard would make it; whether a pad is there.
+  void OnPad(PadAction action);
+  void SetPadAttached(bool attached);
   // The typed display's clock and sleeper; the steady clock unless a test
   // gives its own.
   void SetTypingClock(TypingClock clock);
@@ -139,6 +145,7 @@ class TForm1 final : public QWidget, public Screen {
   Game game_;
   FormControls controls_{};
   ScreenMode* screen_mode_ = nullptr;
+  std::unique_ptr<PadNavigation> pad_;
   QTimer* timer1_ = nullptr;  // switched with the runs, but handles nothing
   QTimer* timer2_ = nullptr;
   // The title flicker's 5 ms ticks, run at each frame of the display.

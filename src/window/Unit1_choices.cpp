@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "window/Unit1.h"
+#include "window/pad_navigation.h"
 #include "window/play_keys.h"
 #include "window/screen_mode.h"
 
@@ -19,9 +20,15 @@ void TForm1::BindChoices() {
   screen_mode_ = new ScreenMode(*this, controls_);
   screen_mode_->SetZoom(options_.choices.zoom);
   screen_mode_->SetFullScreen(options_.choices.fullscreen);
+  pad_ = std::make_unique<PadNavigation>(*this, controls_,
+                                         [this] { return screen_mode_->GameRect(); });
   BindPlayKeys(*this, {[this](int zoom) { ChooseZoom(zoom); }, [this] { ToggleFullScreen(); },
                        [this] { ToggleMute(); }, [this](int steps) { StepVolume(steps); }});
 }
+
+void TForm1::OnPad(PadAction action) { pad_->Act(action); }
+
+void TForm1::SetPadAttached(bool attached) { pad_->SetAttached(attached); }
 
 void TForm1::Remember(Choice choice, int value) {
   if (options_.remember) options_.remember(choice, value);

@@ -28,6 +28,12 @@ void ListBox::SetScale(int scale) {
   emit lines_->sizeHintChanged(QModelIndex());
 }
 
+void ListBox::PickLine(int row) {
+  if (row < 0 || row >= count()) return;
+  setCurrentRow(row);
+  emit MouseButtonHandled();
+}
+
 void ListBox::mousePressEvent(QMouseEvent* event) {
   QListWidget::mousePressEvent(event);
   emit MouseButtonHandled();

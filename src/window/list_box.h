@@ -17,6 +17,8 @@ class ListBox final : public QListWidget {
   // Lines `scale` times as high, for the window at a zoom; the lines and the
   // selection stay.
   void SetScale(int scale);
+  // Selects line `row` and tells it as a click on the line does.
+  void PickLine(int row);
 
  signals:
   void MouseButtonHandled();

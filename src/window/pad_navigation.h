@@ -1,0 +1,53 @@
+// What the pad's actions do in the window: the focus moves and presses the
+// keyboard makes. Left and up move the focus back as Shift+Tab does, right
+// and down on as Tab does, to the buttons a player sees only (the design
+// keeps a reset button out of sight below the window's edge; Tab reaches it,
+// the pad never does). A presses the focused button as Space does, Start
+// presses ＲｅＳＴＡＲＴ, and B answers No in a question box or closes a
+// message box. With the focus in the list panel's list, up and down pick the
+// line above or below as a click on it would. While a pad is attached, a
+// bright frame shows where the focus is.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+#include "window/form_design.h"
+#include "window/gamepad.h"
+
+namespace pelun3 {
+
+// The frame around the focused control of the game's window.
+class FocusFrame final : public QWidget {
+ public:
+  explicit FocusFrame(QWidget& form);
+  // Frames the form's focused control, or hides while it has none in sight.
+  void Follow();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class PadNavigation {
+ public:
+  // `game_rect` is where the game stands in the window.
+  PadNavigation(QWidget& form, const FormControls& controls, std::function<QRect()> game_rect);
+
+  void Act(PadAction action);
+  void SetAttached(bool attached);
+
+ private:
+  void ActOnBox(QWidget& box, PadAction action);
+  void ActOnForm(PadAction action);
+  // Moves the focus of `window` along its chain to the next control in
+  // sight that takes it; `seen` is the window's part the player sees.
+  static void MoveFocus(QWidget& window, QRect seen, bool forward);
+
+  QWidget& form_;
+  const FormControls& controls_;
+  std::function<QRect()> game_rect_;
+  FocusFrame* frame_;
+  bool attached_ = false;
+};
+
+}  // namespace pelun3
