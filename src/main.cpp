@@ -11,6 +11,7 @@
 #include "core/game_folders.h"
 #include "sound/sound_mixer.h"
 #include "window/Unit1.h"
+#include "window/ending_signals.h"
 #include "window/message_boxes.h"
 #include "window/play_settings.h"
 
@@ -83,6 +84,11 @@ int main(int argc, char* argv[]) {
     settings.Remember(choice, value);
   };
   pelun3::TForm1 form(paths, *mixer, std::move(options));
+  // Its box has told the player; the other copy keeps the records.
+  if (form.game().session.another_copy_running) return 1;
+  // Before start-up ended nothing could have changed, so a signal until here
+  // ends the game at once; from here on it ends it as a close does.
+  const auto ending_signals = pelun3::HandleEndingSignals(form.game());
   form.show();
   // A pad presses the window's buttons as the keyboard does.
   pelun3::Gamepad pad({[&form](pelun3::PadAction action) { form.OnPad(action); },

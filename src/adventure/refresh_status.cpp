@@ -6,6 +6,9 @@
 #include "adventure/progression.h"
 #include "adventure/score.h"
 #include "adventure/status_display.h"
+#include "core/form_lifecycle.h"
+#include "state/game_error.h"
+#include "state/record_files.h"
 #include "state/wrapping.h"
 
 namespace pelun3 {
@@ -34,6 +37,21 @@ void OpenRecordEntry(Game& game) {
   screen.SetEnabled(Control::re, false);
 }
 
+// A lost display ends the program before anybody can close the window, so
+// the run's end writes the achievements as the close would, and at most the
+// run in progress is lost. A run that changed none of them since the last
+// run's end has nothing to add. The close tells of a failure and asks what
+// to do; here nobody has asked to leave, so the run's end says nothing of it.
+void SaveAchievementsOfTheRun(Game& game) {
+  std::string bytes = AchievementsFileBytes(game.state.tmy.achievements);
+  if (bytes == game.session.achievements_at_last_run_end) return;
+  try {
+    SaveAchievementsAtEnd(game);
+    game.session.achievements_at_last_run_end = std::move(bytes);
+  } catch (const GameError&) {
+  }
+}
+
 }  // namespace
 
 void RefreshStatus(Game& game) {
@@ -54,6 +72,7 @@ void RefreshStatus(Game& game) {
     LastBattleIfDue(game, pictures);
     CapAchievementCounters(tmy.achievements);
     RaiseTitleFlags(tmy);
+    if (death == DeathOutcome::kRunEnded) SaveAchievementsOfTheRun(game);
   }
   pictures.RethrowFirst();
 }

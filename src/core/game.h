@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/screen.h"
+#include "core/session.h"
 #include "state/game_paths.h"
 #include "state/game_state.h"
 #include "core/random_source.h"
@@ -17,6 +18,7 @@ struct Game {
   GameState state;
   GameTables tables;
   LoadProgress load;
+  Session session;
   GamePaths paths;
   Screen& screen;
   RandomSource& random;

@@ -108,11 +108,9 @@ void TForm1::LoadTitlePicture(const std::string& file) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (runner_.RunHandler("FormClose", [this] { ::pelun3::FormClose(game_); })) {
-    event->accept();
-  } else {
-    event->ignore();
-  }
+  bool may_close = false;
+  runner_.RunHandler("FormClose", [this, &may_close] { may_close = ::pelun3::FormClose(game_); });
+  event->setAccepted(may_close);
 }
 
 void TForm1::showEvent(QShowEvent* event) {

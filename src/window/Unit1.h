@@ -109,7 +109,8 @@ class TForm1 final : public QWidget, public Screen {
   void ShowMessage(const std::string& message) override;
 
  protected:
-  // FormClose: the close is abandoned when the achievements cannot be written.
+  // FormClose: the close is abandoned when the achievements cannot be
+  // written, unless the player, asked after a second failure, ends anyway.
   void closeEvent(QCloseEvent* event) override;
   // The window, frame and all, is centred on the screen when first shown.
   void showEvent(QShowEvent* event) override;
@@ -158,6 +159,8 @@ class TForm1 final : public QWidget, public Screen {
   TitleFrames title_frames_;
   SoundMixer::WaveHandle cur_wave_ = 0;
   bool shown_before_ = false;
+  // The record entry hid with the focus in it: re takes it once enabled.
+  bool focus_to_re_ = false;
   // Every paint of the window waits for the display's next frame.
   FramePacer frame_pacer_{*this};
   TypingClock typing_clock_ = SteadyTypingClock();

@@ -58,13 +58,24 @@ void TForm1::SetMessageColour(Rgb colour) {
 // panel still counts as visible.
 void TForm1::SetEnabled(Control control, bool enabled) {
   controls_.Of(control)->setEnabled(enabled);
+  if (control == Control::re && enabled && focus_to_re_) {
+    focus_to_re_ = false;
+    controls_.re->setFocus(Qt::OtherFocusReason);
+  }
 }
 bool TForm1::Enabled(Control control) const {
   const QWidget* widget = controls_.Of(control);
   return widget->isEnabledTo(widget->parentWidget());
 }
 void TForm1::SetVisible(Control control, bool visible) {
-  controls_.Of(control)->setVisible(visible);
+  QWidget* widget = controls_.Of(control);
+  // The entry panel that held the focus hides before OK enables re; left to
+  // itself the focus would fall onto the unseen reset button, and the next
+  // Enter would wipe the record just entered. It goes to re once enabled.
+  if (control == Control::entry_box && !visible && widget->isAncestorOf(focusWidget())) {
+    focus_to_re_ = true;
+  }
+  widget->setVisible(visible);
 }
 bool TForm1::Visible(Control control) const { return !controls_.Of(control)->isHidden(); }
 

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <map>
+
+#include "core/records_lock.h"
+
 #include "state/game_error.h"
 #include "state/sjis.h"
 #include "support/fake_screen.h"
@@ -85,6 +90,79 @@ TEST_F(FormLifecycleRules, AMissingTitlePictureIsTheLastStepsError) {
   EXPECT_EQ(std::vector<std::string>({"HoldWave 1.wav", "PlacePanels", "LoadTitlePicture title.bmp"}),
             screen.log)
       << "the panels are in place before the title fails";
+}
+
+// Every file of the folder with its bytes.
+std::map<std::string, std::string> FolderBytes(const std::filesystem::path& root) {
+  std::map<std::string, std::string> bytes;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    if (entry.is_regular_file()) bytes[entry.path().string()] = TempFolder::Read(entry.path());
+  }
+  return bytes;
+}
+
+TEST_F(FormLifecycleRules, AnotherCopyOnTheRecordsEndsStartUpBeforeAnyRecordIsRead) {
+  ASSERT_EQ("", Create());
+  const std::map<std::string, std::string> before = FolderBytes(folder.Root());
+
+  FakeScreen second_screen;
+  ScriptedRandom second_random;
+  Game second{second_screen, second_random, GamePaths(folder.Root())};
+  try {
+    FormCreate(second);
+    ADD_FAILURE() << "the second copy started";
+  } catch (const GameError& error) {
+    EXPECT_EQ(Sjis("ペルン3はもう起動しているよ!!\r同じ記録で２つ同時には遊べないんだ。"), error.Text());
+  }
+  EXPECT_TRUE(second.session.another_copy_running);
+  EXPECT_FALSE(second.load.achievements_reached) << "no record was read";
+  EXPECT_EQ("", second.tables.item_names[0]);
+  EXPECT_EQ(std::vector<std::string>({"HoldWave 1.wav"}), second_screen.log);
+  EXPECT_EQ(before, FolderBytes(folder.Root())) << "the second copy touched a file";
+
+  TempGameFolder other;
+  for (const char* file : {"my.dat", "ex.dat", "item.dat", "shop.dat", "nakama.dat", "reaitem.dat",
+                           "name.dat"}) {
+    TempFolder::Write(other.Data(file), TempFolder::Read(folder.Data(file)));
+  }
+  Game beside{second_screen, second_random, GamePaths(other.Root())};
+  EXPECT_NO_THROW(FormCreate(beside)) << "another folder plays side by side";
+  EXPECT_FALSE(beside.session.another_copy_running);
+}
+
+TEST_F(FormLifecycleRules, AFolderWhereNoLockCanBeMadePlaysUnlocked) {
+  std::filesystem::create_directory(folder.Data("pelun3.lock"));
+  EXPECT_EQ("", Create());
+  EXPECT_FALSE(game.session.records_lock.has_value());
+  EXPECT_FALSE(game.session.another_copy_running);
+}
+
+// The close's answer each time, until the folder is mended.
+TEST_F(FormLifecycleRules, AFailedCloseKeepsTheWindowOnceThenAsksWhetherToEndWithoutSaving) {
+  ASSERT_EQ("", Create());
+  std::filesystem::remove(folder.Data("ex.dat"));
+  std::filesystem::create_directory(folder.Data("ex.dat"));
+  const std::string question = Sjis("I/O ｴﾗｰ (21)\r実績を保存できなかったよ。\r保存しないで終了する?");
+
+  screen.ClearLog();
+  try {
+    FormClose(game);
+    ADD_FAILURE() << "the first failed close did not report its error";
+  } catch (const GameError& error) {
+    EXPECT_EQ(Sjis("I/O ｴﾗｰ (21)"), error.Text());
+  }
+  EXPECT_TRUE(screen.log.empty()) << "the first failure only shows its box";
+
+  screen.answers = {false, true};
+  EXPECT_FALSE(FormClose(game)) << "No keeps the window";
+  EXPECT_TRUE(FormClose(game)) << "Yes ends";
+  EXPECT_EQ(std::vector<std::string>({"AskYesNo " + question, "AskYesNo " + question}), screen.log);
+
+  std::filesystem::remove(folder.Data("ex.dat"));
+  screen.ClearLog();
+  EXPECT_TRUE(FormClose(game)) << "a mended folder is written without a question";
+  EXPECT_TRUE(screen.log.empty());
+  EXPECT_EQ("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", TempFolder::Read(folder.Data("ex.dat")));
 }
 
 }  // namespace

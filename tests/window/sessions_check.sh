@@ -1,0 +1,131 @@
+#!/usr/bin/env bash
+# Starts the built game as a player's desktop would, on the X server of
+# xvfb-run: a second copy on the same records must show one box and end
+# without touching a file, while a copy on another folder plays beside the
+# first; and each signal with which a desktop ends a session (TERM, HUP, INT,
+# QUIT) must end the game after writing ex.dat, as its close would.
+#
+#   xvfb-run -a -s "-screen 0 800x600x24" sessions_check.sh GAME_DIR CLOSE_WINDOW
+#
+# Every wait ends at a deadline that scales with the build (x_session.sh).
+set -euo pipefail
+
+game_dir=$1
+close_window=$2
+
+for tool in xwininfo; do
+  if ! command -v "$tool" >/dev/null; then
+    [ -n "${CI:-}" ] && { echo "FAIL: $tool is not installed"; exit 1; }
+    echo "SKIP: $tool is not installed"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill -9 "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# shellcheck source=x_session.sh
+. "$(dirname "$0")/x_session.sh"
+
+fail() {
+  echo "FAIL: $*"
+  echo "--- the games' output:"
+  for log in "$work"/*.log; do echo "$log:"; cat "$log"; done
+  echo "--- the X server's window tree:"
+  xwininfo -root -tree 2>&1 || true
+  exit 1
+}
+
+# A game folder of its own: the executable with dat/ and cg/ beside it.
+make_folder() {
+  mkdir -p "$work/$1"
+  cp -r "$game_dir/pelun3" "$game_dir/dat" "$game_dir/cg" "$work/$1/"
+}
+
+# Starts the game of folder $1 with its output in $2.log; sets $pid.
+start_game() {
+  env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$work/$1/pelun3" >"$work/$2.log" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+}
+
+# The game windows that stand on the screen; a box's parent window is made
+# without being shown.
+shown_game_windows() {
+  local id
+  for id in $(xwininfo -root -tree | awk '/ver1[.]0/ {print $1}'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+  done
+  return 0
+}
+game_windows() { shown_game_windows | wc -l; }
+
+# Waits until $1 game windows stand, or fails with $2.
+wait_for_game_windows() {
+  local deadline=$(( SECONDS + x_wait_seconds ))
+  while [ "$(game_windows)" -lt "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$2"
+    sleep 0.1
+  done
+}
+
+# Every file of a folder with its checksum, and its names with their times.
+snapshot() { (cd "$work/$1" && find . -print0 | sort -z | xargs -0 stat -c '%n %s %Y %Z' && find . -type f -print0 | sort -z | xargs -0 sha1sum); }
+
+make_folder one
+make_folder two
+
+start_game one first
+first=$pid
+wait_for_game_windows 1 "the first game's window did not appear"
+first_window=$(shown_game_windows)
+before=$(snapshot one)
+
+# A second copy on the same records: one box and no window, then an end
+# with an error status once the box is closed, with every file as it was.
+sleep 1  # a file touched now would show in its times
+start_game one second
+box=$(x_find_window '"ペルン3"' "$pid")
+[ -n "$box" ] || fail "no box told that the game is already running"
+[ "$(game_windows)" -eq 1 ] || fail "the second copy opened a window beside the first"
+"$close_window" "$box"
+x_wait_for_end "$pid"
+[ "$status" -ne 124 ] || fail "the second copy did not end when its box was closed"
+[ "$status" -ne 0 ] || fail "the second copy ended with status 0"
+[ "$before" = "$(snapshot one)" ] || fail "the second copy touched a file of the first's folder"
+echo "a second copy on the same records told so and ended with status $status"
+
+# Another folder plays side by side, and closes as usual.
+start_game two beside
+wait_for_game_windows 2 "a game on another folder did not open beside the first"
+window=$(shown_game_windows | grep -v "^$first_window\$")
+"$close_window" "$window"
+x_wait_for_end "$pid"
+[ "$status" -eq 0 ] || fail "the game on another folder ended with status $status"
+echo "a game on another folder played beside the first"
+
+# Each ending signal: ex.dat is written anew (removed once the window
+# stands) and the game ends with the shell's status for that signal.
+pid=$first
+for signal in TERM HUP INT QUIT; do
+  if [ "$signal" != TERM ]; then
+    start_game one "signal-$signal"
+    wait_for_game_windows 1 "the game did not open before SIG$signal"
+  fi
+  rm -f "$work/one/dat/ex.dat"
+  kill -s "$signal" "$pid"
+  x_wait_for_end "$pid"
+  [ "$status" -ne 124 ] || fail "SIG$signal did not end the game"
+  expected=$(( 128 + $(kill -l "$signal") ))
+  [ "$status" -eq "$expected" ] || fail "SIG$signal ended the game with status $status, not $expected"
+  [ -f "$work/one/dat/ex.dat" ] || fail "SIG$signal ended the game without writing ex.dat"
+  lines=$(tr -cd '\n' < "$work/one/dat/ex.dat" | wc -c)
+  [ "$lines" -eq 9 ] || fail "after SIG$signal ex.dat has $lines lines, not 9"
+  echo "SIG$signal wrote ex.dat and ended the game with status $status"
+done
+echo "PASS"
