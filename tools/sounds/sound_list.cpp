@@ -20,7 +20,7 @@ using enum Wave;
 // A short tick for every button.
 std::vector<int16_t> Click() {
   Sound s;
-  s.Add({.length = 0.015, .from_hz = 1600, .to_hz = 900, .wave = kSquare, .attack = 0.001, .release = 0.085});
+  s.Add({.length = 0.015, .from_hz = 1600, .to_hz = 900, .wave = kSquare, .attack = 0.001, .release = 0.09});
   s.Add({.length = 0.01, .from_hz = 9000, .to_hz = 9000, .wave = kNoise, .volume = 0.3, .attack = 0.001, .release = 0.02});
   return s.Finish();
 }
