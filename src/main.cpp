@@ -9,6 +9,7 @@
 
 #include "core/command_line.h"
 #include "core/game_folders.h"
+#include "core/start_seed.h"
 #include "sound/sound_mixer.h"
 #include "window/Unit1.h"
 #include "window/ending_signals.h"
@@ -76,6 +77,7 @@ int main(int argc, char* argv[]) {
   const pelun3::SettingsFile settings;
   pelun3::WindowOptions options;
   options.title_flashing = command_line.title_flashing;
+  options.seed = pelun3::StartSeed(pelun3::ProcessEnvironment());
   options.choices = settings.Read();
   if (command_line.scale) options.choices.zoom = *command_line.scale;
   if (command_line.fullscreen) options.choices.fullscreen = true;

@@ -50,15 +50,16 @@ QTimer* MakeTimer(QObject* parent, const char* name, int interval_ms) {
 TForm1::TForm1(const std::filesystem::path& game_dir, SoundMixer& mixer)
     : TForm1(GamePaths(game_dir), mixer) {}
 
-TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options)
+TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options, RandomSource* random)
     : mixer_(mixer),
       options_(options),
       runner_([this](const std::string& text) { ShowErrorBox(this, ToQt(text)); },
               [this](const std::string& handler, const std::string& what) {
                 ReportInternalFault(this, handler, what);
               }),
-      game_(*this, random_, std::move(paths)) {
+      game_(*this, random != nullptr ? *random : random_, std::move(paths)) {
   setObjectName(QStringLiteral("Form1"));
+  if (options.seed) random_.FixStartSeed(*options.seed);
   // The window's name in a task bar or a window list; the caption stays
   // the design's.
   setWindowIconText(ApplicationTitle());

@@ -12,6 +12,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct WindowOptions {
   PlaySettings choices;
   // Keeps a choice the player changes while playing; by default none is kept.
   std::function<void(Choice, int)> remember;
+  // The random source's start seed (PELUN3_SEED); none: the time of day.
+  std::optional<uint32_t> seed;
 };
 
 class PadNavigation;
@@ -56,8 +59,10 @@ class TForm1 final : public QWidget, public Screen {
   // FormCreate is shown before the window opens; the caller shows it then.
   TForm1(const std::filesystem::path& game_dir, SoundMixer& mixer);
   // The same for the folders `paths` names (the portable or the installed
-  // game, core/game_folders.h).
-  TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options = {});
+  // game, core/game_folders.h). A test may give the game its own random
+  // source in place of the window's.
+  TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options = {},
+         RandomSource* random = nullptr);
   // FormDestroy.
   ~TForm1() override;
 

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <iostream>
 #include <map>
 #include <random>
 #include <thread>
@@ -24,6 +25,7 @@
 #include "support/fake_screen.h"
 #include "support/scripted_random.h"
 #include "support/temp_game_folder.h"
+#include "support/test_seed.h"
 
 namespace pelun3::testing {
 namespace {
@@ -284,37 +286,68 @@ TEST_F(FirstStart, StartUpSeedsBeforeItLoadsAndAFailedSeedEndsItThere) {
   }
 }
 
+// Seeds the records folder once, says so on `done`, and waits to be killed.
+[[noreturn]] void SeedOnceThenWait(const GamePaths& paths, int done) {
+  try {
+    SeedRecordsFolder(paths);
+  } catch (...) {
+    _exit(1);
+  }
+  if (write(done, "s", 1) != 1) _exit(1);
+  for (;;) pause();
+}
+
+// Kills `child` and reaps it; false when it had ended by itself.
+bool Kill(pid_t child) {
+  int status = 0;
+  return kill(child, SIGKILL) == 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
 TEST_F(FirstStart, AStartKilledAtAnyMomentLeavesEachRecordWholeOrAbsent) {
   constexpr int kRounds = 150;
   // Big enough that a kill often lands inside a write.
   const std::string big_record = std::string(1 << 18, 'R') + "\r\n";
+  const std::pair<const char*, std::string> expected[] = {{"my.dat", big_record},
+                                                          {"ex.dat", clean_achievements}};
   TempGameFolder::Write(share / "dat" / "my.dat", big_record);
   const GamePaths paths = Paths();
-  const unsigned seed = std::random_device{}();
+  const uint32_t seed = TestSeed();
+  std::cout << "killed first starts: delays from seed " << seed << " (replay with PELUN3_SEED=" << seed
+            << ")" << std::endl;
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> delay_us(0, 5000);
-  int whole = 0;
   for (int round = 0; round < kRounds; ++round) {
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) SeedForever(records, paths);
     std::this_thread::sleep_for(std::chrono::microseconds(delay_us(random)));
-    ASSERT_EQ(0, kill(child, SIGKILL));
-    int status = 0;
-    ASSERT_EQ(child, waitpid(child, &status, 0));
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the seeding child stopped by itself";
-    for (const auto& [file, bytes] : {std::pair{"my.dat", big_record}, std::pair{"ex.dat", clean_achievements}}) {
+    ASSERT_TRUE(Kill(child)) << "the seeding child stopped by itself";
+    for (const auto& [file, bytes] : expected) {
       if (!fs::exists(records / file)) continue;
-      const std::string now = TempGameFolder::Read(records / file);
-      EXPECT_EQ(bytes.size(), now.size()) << file << " is torn in round " << round << ", seed " << seed;
-      whole += now == bytes;
+      EXPECT_EQ(bytes, TempGameFolder::Read(records / file))
+          << file << " is torn in round " << round << ", seed " << seed;
     }
     // The next start after the kill finishes the copy.
     SeedRecordsFolder(paths);
     EXPECT_EQ(big_record, TempGameFolder::Read(records / "my.dat")) << "round " << round;
     EXPECT_EQ(clean_achievements, TempGameFolder::Read(records / "ex.dat")) << "round " << round;
   }
-  EXPECT_GT(whole, 0) << "no kill came after a copy, seed " << seed;
+
+  // A kill after a finished copy, whatever the timing, leaves both records whole.
+  for (const auto& [file, bytes] : expected) fs::remove(records / file);
+  int done[2];
+  ASSERT_EQ(0, pipe(done));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) SeedOnceThenWait(paths, done[1]);
+  close(done[1]);
+  char said = 0;
+  ASSERT_EQ(1, read(done[0], &said, 1)) << "the seeding child ended before its copy";
+  close(done[0]);
+  ASSERT_TRUE(Kill(child));
+  for (const auto& [file, bytes] : expected) {
+    EXPECT_EQ(bytes, TempGameFolder::Read(records / file)) << file;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A save killed at any moment must leave my.dat as it was before that save or
 // as that save meant it, never a mix or a stub: a child process saves two
-// records by turns and is killed with SIGKILL after a random delay, again and
-// again, and my.dat is checked after every kill.
+// records by turns and is killed with SIGKILL after a delay drawn from the
+// test's seed, again and again, and my.dat is checked after every kill.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +16,7 @@
 #include "state/record_files.h"
 #include "state/sjis.h"
 #include "support/temp_game_folder.h"
+#include "support/test_seed.h"
 
 namespace pelun3 {
 namespace {
@@ -62,7 +63,9 @@ TEST(KilledSave, LeavesTheOldOrTheNewRecordWholeEveryTime) {
   const std::string bytes[2] = {RecordFileBytes(records[0]), RecordFileBytes(records[1])};
   SaveRecord(paths, records[0], GameTables{}, "POINT");
 
-  const unsigned seed = std::random_device{}();
+  const uint32_t seed = testing::TestSeed();
+  std::cout << "killed saves: delays from seed " << seed << " (replay with PELUN3_SEED=" << seed << ")"
+            << std::endl;
   std::mt19937 random(seed);
   // Up to 20 ms: from before the first write to many saves later.
   std::uniform_int_distribution<int> delay_us(0, 20000);

@@ -55,6 +55,8 @@ TEST_F(Commands, MagicShopAndItemsThenTheNameOfTheNewBestReachesTheFiles) {
   EXPECT_TRUE(Find("bouken_b")->isEnabled());
   EXPECT_TRUE(answerer->boxes.empty());
 
+  // The last battle, and no revival.
+  random.Script(6, {1});
   form->game().state.tmy.days_left = 0;
   ASSERT_TRUE(WaitForTheEndOfTheRun());
   ASSERT_TRUE(Find("entry_box")->isVisible());

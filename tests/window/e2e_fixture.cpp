@@ -18,10 +18,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // A run left at 0 hit points by the last battle ends at the next refresh,
-// unless a revival (one in six) sends it into the battle again; each round
-// types about three seconds of messages.
+// unless a revival sends it into the battle again; each round types about
+// three seconds of messages.
 constexpr int kRunEndTimeoutMs = 60000;
-constexpr int kMaxPresses = 40;
 // The best score is the eighteenth line of my.dat, after the name and gold to
 // rare.
 constexpr size_t kBestScoreLine = 17;
@@ -86,7 +85,7 @@ std::vector<QString> MessagePaints::LastMessageSteps() const {
 
 void EndToEnd::SetUp() {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-    GTEST_SKIP() << "needs an X server: run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    GTEST_SKIP() << "needs an X server: run under tests/window/x_display.sh with QT_QPA_PLATFORM=xcb";
   }
   answerer = std::make_unique<BoxAnswerer>();
 }
@@ -125,19 +124,6 @@ bool EndToEnd::WaitForTheEndOfTheRun() {
   return QTest::qWaitFor(
       [this] { return form->game().state.phase != RunPhase::kRunInProgress; },
       ScaledWait(kRunEndTimeoutMs));
-}
-
-bool EndToEnd::PlayUntilTheRunEnds() {
-  const Tmy& hero = form->game().state.tmy;
-  const auto run_over = [this] { return form->game().state.phase != RunPhase::kRunInProgress; };
-  for (int press = 0; press < kMaxPresses && !run_over(); ++press) {
-    Click("bouken_b");
-    const bool settled = QTest::qWaitFor(
-        [&] { return run_over() || (hero.hp > 0 && hero.days_left > 0); },
-        ScaledWait(kRunEndTimeoutMs));
-    if (!settled) break;
-  }
-  return run_over();
 }
 
 void EndToEnd::WriteBestScore(int value) {

@@ -85,10 +85,6 @@ class EndToEnd : public WindowTest {
   // Waits until the run in progress has ended; false when it did not within
   // the time a run with a few revivals needs.
   bool WaitForTheEndOfTheRun();
-  // Presses the adventure button until the run has ended, letting the timer
-  // refresh deal with a hero left at 0 hit points or out of days before the
-  // next press; false when the run goes on after a few dozen presses.
-  bool PlayUntilTheRunEnds();
 
   // Writes `value` as the best score into the folder's my.dat.
   void WriteBestScore(int value);

@@ -20,44 +20,50 @@ const char* const kEventPictures[] = {
     "takara.bmp", "teki.bmp",  "toki.bmp",   "wana.bmp",  "wana2.bmp", "zaru.bmp",  "zaru2.bmp",
 };
 
+QString CannotOpen(const fs::path& file) { return Shown(Sjis("ﾌｧｲﾙ ") + file.string() + Sjis(" は開けません.")); }
+
+// The next press is a fight that shows teki.bmp and costs four days, or two
+// when `two_days`.
+void ScriptFight(WindowRandom& random, bool two_days) {
+  random.Script(5, {two_days ? 1 : 0});
+  random.Script(11, {0});
+  random.Script(19, {0});
+}
+
 TEST_F(MissingPicture, ThePressStopsAtItsErrorBoxAndTheNextPressWorks) {
   for (const char* file : kEventPictures) fs::remove(folder.Picture(file));
   OpenWindow();
   Click("re");
   const QString start_message = LabelText("moji_l");
 
+  ScriptFight(random, false);
   Click("bouken_b");
   ASSERT_EQ(answerer->boxes.size(), 1u);
   const BoxAnswerer::Answered& box = answerer->boxes.front();
   EXPECT_EQ(box.title, QString::fromUtf8("ペルン3"));
   EXPECT_EQ(box.icon, QMessageBox::Critical);
-  bool names_a_missing_picture = false;
-  for (const char* file : kEventPictures) {
-    names_a_missing_picture |=
-        box.text ==
-        Shown(Sjis("ﾌｧｲﾙ ") + folder.Picture(file).string() + Sjis(" は開けません."));
-  }
-  EXPECT_TRUE(names_a_missing_picture) << box.text.toStdString();
+  EXPECT_EQ(box.text, CannotOpen(folder.Picture("teki.bmp")));
   EXPECT_EQ(LabelText("moji_l"), start_message) << "the event stopped before its message";
-  EXPECT_LT(form->game().state.tmy.days_left, 365) << "the days were spent before it";
+  EXPECT_EQ(form->game().state.tmy.days_left, 361) << "the four days were spent before it";
+  EXPECT_EQ(ShownPicture(), "start.bmp");
   EXPECT_TRUE(form->TimerOn(Timer::Timer2));
   EXPECT_TRUE(Find("bouken_b")->isEnabled());
 
   for (const char* file : kEventPictures) {
     fs::copy_file(fs::path(PELUN3_GAME_DIR) / "cg" / file, folder.Picture(file));
   }
+  ScriptFight(random, true);
   Click("bouken_b");
   EXPECT_EQ(answerer->boxes.size(), 1u);
   EXPECT_NE(LabelText("moji_l"), start_message);
-  EXPECT_NE(ShownPicture(), "start.bmp");
+  EXPECT_EQ(ShownPicture(), "teki.bmp");
+  EXPECT_EQ(form->game().state.tmy.days_left, 359);
 }
 
 using DamagedPicture = EndToEnd;
 
 // Keeps the first half of the file, as a copy that was broken off does.
 void CutInHalf(const fs::path& file) { fs::resize_file(file, fs::file_size(file) / 2); }
-
-QString CannotOpen(const fs::path& file) { return Shown(Sjis("ﾌｧｲﾙ ") + file.string() + Sjis(" は開けません.")); }
 
 TEST_F(DamagedPicture, ACutSceneStopsThePressAtTheBoxOfAMissingOne) {
   for (const char* file : kEventPictures) CutInHalf(folder.Picture(file));
@@ -66,14 +72,13 @@ TEST_F(DamagedPicture, ACutSceneStopsThePressAtTheBoxOfAMissingOne) {
   const QString start_message = LabelText("moji_l");
   const QImage start_picture = Find<PictureArea>("cg")->Picture();
 
+  ScriptFight(random, false);
   Click("bouken_b");
   ASSERT_EQ(answerer->boxes.size(), 1u);
   const BoxAnswerer::Answered& box = answerer->boxes.front();
   EXPECT_EQ(box.title, QString::fromUtf8("ペルン3"));
   EXPECT_EQ(box.icon, QMessageBox::Critical);
-  bool names_a_cut_picture = false;
-  for (const char* file : kEventPictures) names_a_cut_picture |= box.text == CannotOpen(folder.Picture(file));
-  EXPECT_TRUE(names_a_cut_picture) << box.text.toStdString();
+  EXPECT_EQ(box.text, CannotOpen(folder.Picture("teki.bmp")));
   EXPECT_EQ(LabelText("moji_l"), start_message) << "the event stopped before its message";
   EXPECT_EQ(Find<PictureArea>("cg")->Picture(), start_picture) << "nothing of the cut picture is shown";
   EXPECT_TRUE(Find("bouken_b")->isEnabled());

@@ -17,11 +17,13 @@ TEST_F(Question, EscapeAndTheCloseBoxLeaveItOpenAndNoKeepsTheRun) {
   WriteBestScore(999999);
   OpenWindow();
   Click("re");
+  // A two-day fight: the run no longer stands where a new game would put it.
+  random.Script(5, {1});
+  random.Script(11, {0});
+  random.Script(19, {0});
   Click("bouken_b");
-  // A press costs days, and the time castle gives ten back: either way the
-  // run no longer stands where a new game would put it.
   const int32_t days_left = form->game().state.tmy.days_left;
-  ASSERT_NE(days_left, kHeroStart.days_left);
+  ASSERT_EQ(days_left, kHeroStart.days_left - 2);
 
   // The box is tried from within its own loop, once it stands on the screen.
   answerer.reset();

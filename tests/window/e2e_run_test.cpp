@@ -26,6 +26,10 @@ TEST_F(Runs, TheFirstStartAsksNothingAndEveryLaterStartAsksFirst) {
   EXPECT_EQ(LabelText("moji_l"), QString::fromUtf8("どうしますか？"));
   EXPECT_EQ(ShownPicture(), "start.bmp");
 
+  // The press is a two-day fight: an enemy beaten for gold.
+  random.Script(5, {1});
+  random.Script(11, {0});
+  random.Script(19, {0});
   MessagePaints paints(Find<QLabel>("moji_l"));
   Click("bouken_b");
   const std::vector<QString> steps = paints.LastMessageSteps();
@@ -36,16 +40,14 @@ TEST_F(Runs, TheFirstStartAsksNothingAndEveryLaterStartAsksFirst) {
   }
   EXPECT_EQ(steps.back(), Shown(form->Caption(Control::moji_l))) << "it ends whole";
   EXPECT_EQ(LabelText("moji_l"), steps.back());
-  const std::string picture = ShownPicture();
-  EXPECT_NE(picture, "") << "the event shows one of the game's pictures";
-  EXPECT_NE(picture, "start.bmp");
+  EXPECT_EQ(ShownPicture(), "teki.bmp");
   EXPECT_TRUE(Find("time_l")->isVisible());
   EXPECT_TRUE(Find("stage_l")->isVisible());
   EXPECT_TRUE(answerer->boxes.empty());
 
   // No keeps the run as it stands.
   const int32_t days_left = form->game().state.tmy.days_left;
-  EXPECT_LT(days_left, 365);
+  EXPECT_EQ(days_left, 363);
   answerer->answer_yes = false;
   Click("re");
   ASSERT_EQ(answerer->boxes.size(), 1u);
@@ -66,9 +68,15 @@ TEST_F(Runs, TheFirstStartAsksNothingAndEveryLaterStartAsksFirst) {
   EXPECT_EQ(ShownPicture(), "start.bmp");
   EXPECT_TRUE(form->TimerOn(Timer::Timer2));
 
-  // A hero with two days left meets the last battle at his next press.
+  // A hero with two days left wins a fight at his next press, meets the last
+  // battle and dies of it without a revival.
   form->game().state.tmy.days_left = 2;
-  ASSERT_TRUE(PlayUntilTheRunEnds());
+  random.Script(5, {1});
+  random.Script(11, {0});
+  random.Script(19, {0});
+  random.Script(6, {1});
+  Click("bouken_b");
+  ASSERT_TRUE(WaitForTheEndOfTheRun());
   EXPECT_EQ(answerer->boxes.size(), 2u);
   EXPECT_FALSE(form->TimerOn(Timer::Timer1));
   for (const char* command : {"bouken_b", "magic_b", "shop_b", "item_b"}) {
@@ -76,11 +84,9 @@ TEST_F(Runs, TheFirstStartAsksNothingAndEveryLaterStartAsksFirst) {
   }
   EXPECT_TRUE(Find("re")->isEnabled());
   EXPECT_FALSE(Find("entry_box")->isVisible()) << "no new best";
-  const bool out_of_days = form->game().state.tmy.days_left <= 0;
-  EXPECT_EQ(ShownPicture(), out_of_days ? "boss2.bmp" : "die.bmp");
-  if (out_of_days) {
-    EXPECT_TRUE(LabelText("moji_l").startsWith(QString::fromUtf8("時は来た")));
-  }
+  EXPECT_EQ(form->game().state.tmy.days_left, 0);
+  EXPECT_EQ(ShownPicture(), "boss2.bmp");
+  EXPECT_TRUE(LabelText("moji_l").startsWith(QString::fromUtf8("時は来た")));
 
   // After the end the restart still asks, and No leaves the run over.
   answerer->answer_yes = false;
@@ -95,6 +101,8 @@ TEST_F(Runs, ARunEndingAboveTheBestScoreOpensTheRecordEntryOverThePicture) {
   WriteBestScore(-1);
   OpenWindow();
   Click("re");
+  // The last battle, and no revival.
+  random.Script(6, {1});
   form->game().state.tmy.days_left = 0;
   ASSERT_TRUE(WaitForTheEndOfTheRun());
 

@@ -101,7 +101,7 @@ TEST_F(Title, TheScreenShowsBlackFramesAndEveryPlacementOfTheTitle) {
         return seen.count(kBlack) == 1 && seen.count(0) == 1 && seen.count(1) == 1 && seen.count(2) == 1 &&
                seen.count(3) == 1;
       },
-      20000);
+      ScaledWait(20000));
   EXPECT_TRUE(all_seen) << shots << " screenshots";
   EXPECT_EQ(seen.count(kNone), 0u) << "every screenshot is black or a whole placement";
 }

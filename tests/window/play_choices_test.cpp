@@ -82,7 +82,7 @@ class PlayChoices : public WindowTest {
     options.choices = SettingsFile().Read();
     if (zoom_over) options.choices.zoom = *zoom_over;
     options.remember = [](Choice choice, int value) { SettingsFile().Remember(choice, value); };
-    form = std::make_unique<TForm1>(GamePaths(folder.Path()), TestMixer(), options);
+    form = std::make_unique<TForm1>(GamePaths(folder.Path()), TestMixer(), options, &random);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), ScaledWait(5000)));
     form->activateWindow();

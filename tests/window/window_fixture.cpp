@@ -52,7 +52,7 @@ QString Shown(const std::string& sjis) { return ToQt(sjis); }
 void WindowTest::SetUp() { catcher = std::make_unique<BoxCatcher>(); }
 
 void WindowTest::OpenWindow() {
-  form = std::make_unique<TForm1>(folder.Path(), TestMixer());
+  form = std::make_unique<TForm1>(GamePaths(folder.Path()), TestMixer(), WindowOptions{}, &random);
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), ScaledWait(5000)));
 }

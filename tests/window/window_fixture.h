@@ -14,8 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_game_folder.h"
 #include "sound/sound_mixer.h"
+#include "support/temp_game_folder.h"
+#include "support/window_random.h"
 #include "window/Unit1.h"
 
 namespace pelun3::testing {
@@ -66,7 +67,8 @@ int ScaledWait(int ms);
 QString Shown(const std::string& sjis);
 
 // A window on its own game folder, built and shown, with no box opened by
-// FormCreate left unseen.
+// FormCreate left unseen. The game draws from the test's own seeded source,
+// where a test scripts the draws it needs.
 class WindowTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -81,6 +83,7 @@ class WindowTest : public ::testing::Test {
 
   GameFolder folder;
   std::unique_ptr<BoxCatcher> catcher;
+  WindowRandom random;
   std::unique_ptr<TForm1> form;
 };
 

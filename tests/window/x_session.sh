@@ -1,10 +1,15 @@
 # What the scripts that play the game on an X server share: the waits for a
-# window and for the end of the game. Each wait ends at a deadline of
-# PELUN3_TIME_SCALE (1 by default) times ten seconds, so a slow build (the
-# sanitizers) or a busy machine waits longer instead of failing. Sourced by
-# tests/window/xvfb_check.sh and scripts/install-check.sh.
+# window and for the end of the game, and the game's random start. Each wait
+# ends at a deadline of PELUN3_TIME_SCALE (1 by default) times ten seconds, so
+# a slow build (the sanitizers) or a busy machine waits longer instead of
+# failing. Sourced by tests/window/x_display.sh, tests/window/xvfb_check.sh and
+# scripts/install-check.sh.
 
 x_wait_seconds=$(( 10 * ${PELUN3_TIME_SCALE:-1} ))
+
+# A game started from here draws from a seed the test run chose, never from
+# the time of day.
+export PELUN3_SEED=${PELUN3_SEED:-20}
 
 # Prints the id of the first top-level window whose line in the tree matches
 # $1, or nothing once process $2 has ended or the deadline has passed.

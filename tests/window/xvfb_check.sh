@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Starts the game from a copy of its folder on the X server of xvfb-run and
+# Starts the game from a copy of its folder on the X server of x_display.sh and
 # checks that its window opens centred with a 454 x 348 client area, then
 # closes it as the close box does, which has to write ex.dat. With a third
 # argument it also saves a screenshot of the title screen there. Last, without
 # a usable sound output the game has to say so in a box and end with an error.
 #
-#   xvfb-run -a -s "-screen 0 800x600x24" xvfb_check.sh GAME_DIR CLOSE_WINDOW [SHOT.png]
+#   x_display.sh 800x600x24 xvfb_check.sh GAME_DIR CLOSE_WINDOW [SHOT.png]
 #
 # Every wait ends at a deadline that scales with the build (x_session.sh). A
 # failure prints the game's own output and the X server's window tree.
