@@ -48,23 +48,37 @@ QRectF GameLabel::Line::Ink(const QFont& font, qreal room_below) const {
   return *ink;
 }
 
+namespace {
+
+// Enough for the score strip's texts of a stretch of a run.
+constexpr size_t kLaidOutCaptions = 16;
+
+}  // namespace
+
 const std::vector<GameLabel::Line>& GameLabel::Lines(int width) const {
   const int wrap_width = wordWrap() ? width : -1;
-  if (text() == laid_out_text_ && font() == laid_out_font_ && wrap_width == laid_out_width_) return lines_;
-  laid_out_text_ = text();
-  laid_out_font_ = font();
-  laid_out_width_ = wrap_width;
-  lines_.clear();
-  for (const QString& paragraph : laid_out_text_.split(QLatin1Char('\n'))) {
+  if (font() != laid_out_font_) {
+    laid_out_.clear();
+    laid_out_font_ = font();
+  }
+  const QString& caption = text();
+  for (auto kept = laid_out_.begin(); kept != laid_out_.end(); ++kept) {
+    if (kept->width != wrap_width || kept->text != caption) continue;
+    std::rotate(kept, kept + 1, laid_out_.end());
+    return laid_out_.back().lines;
+  }
+  if (laid_out_.size() == kLaidOutCaptions) laid_out_.erase(laid_out_.begin());
+  LaidOut& made = laid_out_.emplace_back(LaidOut{caption, wrap_width, {}});
+  for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
     if (!wordWrap()) {
-      lines_.push_back(MakeLine(paragraph, laid_out_font_));
+      made.lines.push_back(MakeLine(paragraph, laid_out_font_));
       continue;
     }
     for (const LineSpan& span : BreakIntoLines(paragraph, laid_out_font_, width)) {
-      lines_.push_back(MakeLine(paragraph.mid(span.start, span.length), laid_out_font_));
+      made.lines.push_back(MakeLine(paragraph.mid(span.start, span.length), laid_out_font_));
     }
   }
-  return lines_;
+  return made.lines;
 }
 
 int GameLabel::heightForWidth(int width) const {

@@ -8,9 +8,12 @@
 // at 12), the text moves up as far as its first line leaves room. A
 // word-wrapped label breaks its paragraphs as BreakIntoLines says. A line
 // that would reach past the label's bottom edge is not drawn, so an overlong
-// caption is cut there at a whole line and no glyph is cut in half. The
-// layout is kept until the caption, the font or the width changes: the status
-// refresh sets the score a hundred times a second.
+// caption is cut there at a whole line and no glyph is cut in half. Each
+// distinct caption is laid out once and kept with the last few others for as
+// long as the font and the width stay: the status refresh sets the score a
+// hundred times a second, and its random term makes it one of ten texts or
+// so for long stretches. A label keeps the size of its design, so a new
+// caption asks for a paint and nothing else (no new layout of the window).
 #pragma once
 
 #include <QLabel>
@@ -48,10 +51,14 @@ class GameLabel final : public QLabel {
   // The caption's lines at `width`, from the top down.
   const std::vector<Line>& Lines(int width) const;
 
-  mutable std::vector<Line> lines_;
-  mutable QString laid_out_text_;
+  struct LaidOut {
+    QString text;
+    int width = -1;
+    std::vector<Line> lines;
+  };
+  // The captions laid out lately, the latest last, all in `laid_out_font_`.
+  mutable std::vector<LaidOut> laid_out_;
   mutable QFont laid_out_font_;
-  mutable int laid_out_width_ = -1;
 };
 
 }  // namespace pelun3
