@@ -7,6 +7,7 @@
 // Usage: pelun3_game_driver [SECONDS]
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -14,8 +15,10 @@
 #include "process_probe.h"
 #include "sound/sound_mixer.h"
 #include "window/Unit1.h"
+#include "window/process_tuning.h"
 
 int main(int argc, char** argv) {
+  pelun3::AvoidXServerRoundTrips();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("pelun3"));
   pelun3::bench::PaintProbe probe;
@@ -24,6 +27,7 @@ int main(int argc, char** argv) {
   pelun3::SoundMixer mixer;
   pelun3::TForm1 form(PELUN3_BENCH_GAME_DIR, mixer);
   form.show();
+  QTimer::singleShot(0, &pelun3::GiveBackFreedHeap);
   pelun3::bench::WaitForFirstPaint(probe);
   pelun3::bench::ReportRefreshRate();
 

@@ -1,6 +1,7 @@
 // The program entry: the command line, the application, where the files are,
 // the sound mixer, the window and the event loop until the window is closed.
 #include <QApplication>
+#include <QTimer>
 #include <QIcon>
 #include <cstdio>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "core/game_folders.h"
 #include "core/start_seed.h"
 #include "sound/sound_mixer.h"
+#include "window/process_tuning.h"
 #include "window/Unit1.h"
 #include "window/ending_signals.h"
 #include "window/message_boxes.h"
@@ -46,6 +48,7 @@ int main(int argc, char* argv[]) {
       break;
   }
 
+  pelun3::AvoidXServerRoundTrips();
   QApplication application(argc, argv);
   // The class of the window (WM_CLASS "pelun3") and the desktop entry's name,
   // which the desktop entry's StartupWMClass and a Wayland compositor match.
@@ -95,5 +98,6 @@ int main(int argc, char* argv[]) {
   // A pad presses the window's buttons as the keyboard does.
   pelun3::Gamepad pad({[&form](pelun3::PadAction action) { form.OnPad(action); },
                        [&form](bool attached) { form.SetPadAttached(attached); }});
+  QTimer::singleShot(0, &pelun3::GiveBackFreedHeap);
   return application.exec();
 }

@@ -1,0 +1,16 @@
+#include "window/process_tuning.h"
+
+#include <malloc.h>
+
+#include <QByteArray>
+#include <QtGlobal>
+
+namespace pelun3 {
+
+void AvoidXServerRoundTrips() {
+  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+}
+
+void GiveBackFreedHeap() { malloc_trim(0); }
+
+}  // namespace pelun3

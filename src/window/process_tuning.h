@@ -1,0 +1,19 @@
+// Two settings of the process that the window's own code cannot make: how Qt
+// talks to the X server, and what the heap keeps after start-up.
+#pragma once
+
+namespace pelun3 {
+
+// Before the application object exists: Qt's xcb backing store hands each
+// frame to the X server in shared memory, and before it paints the next one
+// it waits for the server's word that the last was read, a round trip and a
+// wakeup of Qt's X thread every frame. Without shared memory the frame goes
+// down the socket and nothing waits for a reply. A player's own
+// QT_XCB_NO_MITSHM is left as it is.
+void AvoidXServerRoundTrips();
+
+// Hands the heap that start-up freed (the decoded pictures behind the title's
+// frames, the tables' file text) back to the system.
+void GiveBackFreedHeap();
+
+}  // namespace pelun3
