@@ -50,13 +50,20 @@ std::string CutGlyphs(QLabel& label) {
 }
 
 TEST_F(Labels, EveryLabelShowsWholeGlyphs) {
-  // The corner labels open empty; give them what a run shows.
-  form->SetCaption(Control::time_l, Sjis("残り寿命：365日"));
-  form->SetCaption(Control::stage_l, Sjis("現在地：はじまりの村"));
+  // The corner labels open empty; give them what a run shows: the days of a
+  // new hero, and the map caption of every map the game's table names.
+  form->SetCaption(Control::time_l, Sjis("死ぬまで後:365日"));
+  form->SetCaption(Control::stage_l, Sjis("MAP【はじまりのほこら】"));
   for (QLabel* label : form->findChildren<QLabel*>()) {
     if (label->text().isEmpty()) continue;
     EXPECT_EQ(CutGlyphs(*label), "") << label->objectName().toStdString() << ": "
                                      << label->text().toStdString();
+  }
+  auto* stage = Find<QLabel>("stage_l");
+  for (const std::string& map : form->game().tables.map_names) {
+    if (map.empty()) continue;
+    form->SetCaption(Control::stage_l, Sjis("MAP【") + map + Sjis("のほこら】"));
+    EXPECT_EQ(CutGlyphs(*stage), "") << stage->text().toStdString();
   }
 }
 

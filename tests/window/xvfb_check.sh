@@ -2,8 +2,9 @@
 # Starts the game from a copy of its folder on the X server of x_display.sh and
 # checks that its window opens centred with a 454 x 348 client area, then
 # closes it as the close box does, which has to write ex.dat. With a third
-# argument it also saves a screenshot of the title screen there. Last, without
-# a usable sound output the game has to say so in a box and end with an error.
+# argument it also saves a screenshot of the title screen there. Started with
+# --no-flash, its title never shows a black frame. Last, without a usable
+# sound output the game has to say so in a box and end with an error.
 #
 #   x_display.sh 800x600x24 xvfb_check.sh GAME_DIR CLOSE_WINDOW [SHOT.png]
 #
@@ -46,11 +47,13 @@ fail() {
 }
 
 # The game always opens on this X server, whatever platform the caller's
-# environment names.
+# environment names: start_game LOG [VARIABLE=VALUE...] [-- OPTIONS...]
 start_game() {
-  local log=$1
+  local log=$1 assignments=()
   shift
-  env QT_QPA_PLATFORM=xcb "$@" "$work/pelun3" >"$work/$log" 2>&1 &
+  while [ $# -gt 0 ] && [ "$1" != "--" ]; do assignments+=("$1"); shift; done
+  [ $# -gt 0 ] && shift
+  env QT_QPA_PLATFORM=xcb "${assignments[@]}" "$work/pelun3" "$@" >"$work/$log" 2>&1 &
   pid=$!
 }
 
@@ -110,6 +113,24 @@ wait_for_end
 [ -f "$work/dat/ex.dat" ] || fail "closing did not write ex.dat"
 lines=$(tr -cd '\n' < "$work/dat/ex.dat" | wc -c)
 [ "$lines" -eq 9 ] || fail "ex.dat has $lines lines, not 9"
+
+# --no-flash as the player gives it: a picture of the title in every shot,
+# never the black frame between two placements.
+start_game game-no-flash.log SDL_AUDIODRIVER=dummy -- --no-flash
+window=$(find_window 'ver1[.]0')
+[ -n "$window" ] || fail "the game window did not appear with --no-flash"
+sleep 0.5
+black=0
+for _ in $(seq 30); do
+  import -window "$window" "$work/shot.png"
+  pixel=$(convert "$work/shot.png" -format '%[fx:int(255*p{136,100}.r)],%[fx:int(255*p{136,100}.g)],%[fx:int(255*p{136,100}.b)]' info:)
+  [ "$pixel" = "0,0,0" ] && black=$((black + 1))
+done
+echo "--no-flash: $black of 30 shots black"
+[ "$black" -eq 0 ] || fail "with --no-flash the title flashed black ($black of 30 shots)"
+"$close_window" "$window"
+wait_for_end
+[ "$status" -eq 0 ] || fail "with --no-flash the game ended with status $status"
 
 # No sound output: a box instead of the window, and an error status once it is closed.
 start_game game-without-sound.log SDL_AUDIODRIVER=no-such-driver
