@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QRegion>
+#include <QScreen>
 #include <QWidget>
 #include <algorithm>
 
@@ -31,21 +32,32 @@ void ScreenMode::SetFullScreen(bool full_screen) {
   if (full_screen == full_screen_) return;
   full_screen_ = full_screen;
   if (full_screen) {
+    window_place_ = form_.pos();
     form_.setMinimumSize(0, 0);
     form_.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     form_.setWindowState(form_.windowState() | Qt::WindowFullScreen);
+    if (form_.isVisible()) FillScreen();
+    LayOut();
   } else {
     form_.setWindowState(form_.windowState() & ~Qt::WindowFullScreen);
+    LayOut();
+    if (form_.isVisible()) form_.move(window_place_);
   }
-  LayOut();
 }
 
 void ScreenMode::MoveControl(QWidget* control, QPoint design_place) {
   zoom_layout_.MoveControl(control, design_place);
 }
 
+// An X server without a window manager leaves a window's size as it is when
+// the window asks for the full screen.
+void ScreenMode::FillScreen() { form_.setGeometry(form_.screen()->geometry()); }
+
 bool ScreenMode::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &form_ && event->type() == QEvent::Resize && full_screen_) LayOut();
+  if (watched == &form_ && full_screen_) {
+    if (event->type() == QEvent::Resize) LayOut();
+    if (event->type() == QEvent::Show) FillScreen();
+  }
   return QObject::eventFilter(watched, event);
 }
 

@@ -36,6 +36,7 @@ class ScreenMode final : public QObject {
 
  private:
   void LayOut();
+  void FillScreen();
 
   QWidget& form_;
   FormZoom zoom_layout_;
@@ -44,6 +45,8 @@ class ScreenMode final : public QObject {
   QWidget* curtain_;
   int zoom_ = 1;
   bool full_screen_ = false;
+  // Where the window stood before the full screen.
+  QPoint window_place_;
 };
 
 }  // namespace pelun3
