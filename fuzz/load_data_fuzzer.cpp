@@ -16,6 +16,7 @@
 
 #include "fuzz_check.h"
 #include "state/game_error.h"
+#include "state/path_text.h"
 #include "state/record_files.h"
 #include "state/sjis.h"
 #include "state/text_lines.h"
@@ -109,10 +110,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   GameTables tables;
   LoadProgress progress;
   std::string error;
+  std::string file_named;
   try {
     LoadData(paths, state, tables, progress);
   } catch (const GameError& e) {
-    error = e.Text();
+    // The box's first line is the error's own text, its second the file.
+    const std::string text = e.Text();
+    const size_t line_end = text.find('\r');
+    FUZZ_CHECK(line_end != std::string::npos);
+    error = text.substr(0, line_end);
+    file_named = text.substr(line_end + 1);
   }
 
   // A file that is there and readable fails only with a bad number, and only
@@ -122,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(first_broken == kFiles.size());
   } else if (IsIoError(error)) {
     FUZZ_CHECK(first_broken < kFiles.size());
+    FUZZ_CHECK(file_named == PathForMessage(paths.Data(kFiles[first_broken])));
     tables_read = first_broken < 2 ? 0 : first_broken - 2;
   } else {
     FUZZ_CHECK(error == bad_number);

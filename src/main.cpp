@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <QIcon>
+#include <QPixmap>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -16,6 +17,7 @@
 #include "window/Unit1.h"
 #include "window/ending_signals.h"
 #include "window/message_boxes.h"
+#include "window/picture_file.h"
 #include "window/play_settings.h"
 
 #ifndef PELUN3_VERSION
@@ -62,7 +64,7 @@ int main(int argc, char* argv[]) {
       pelun3::ChooseGamePaths(pelun3::ExecutableFolder(),
                               pelun3::ProcessEnvironment(), {PELUN3_DATA_FROM_EXECUTABLE});
   // The task bar's picture of the game; without the file the window has none.
-  QApplication::setWindowIcon(QIcon(QString::fromStdString(paths.Picture("pelun3.bmp").string())));
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pelun3::PictureFileOrNone(paths.Picture("pelun3.bmp")))));
 
   std::unique_ptr<pelun3::SoundMixer> mixer;
   try {

@@ -10,7 +10,7 @@ namespace pelun3 {
 namespace {
 
 void SaveWithScoreLabel(Game& game) {
-  SaveRecord(game.paths, game.state, game.tables, game.screen.Caption(Control::score_l));
+  SaveRecord(game.paths, game.state, game.tables, game.screen.Caption(Control::score_l), game.load);
 }
 
 }  // namespace

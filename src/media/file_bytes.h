@@ -14,7 +14,8 @@ namespace pelun3 {
 inline constexpr std::size_t kMaxMediaFileBytes = std::size_t{256} << 20;
 
 // The bytes of `file`; nothing when it cannot be opened or read to its end,
-// is a folder, or is longer than kMaxMediaFileBytes.
+// is no regular file (a folder, a FIFO, a device: it is never waited on), or
+// is longer than kMaxMediaFileBytes. The state layer's reader does the work.
 std::optional<std::string> ReadFileBytes(const std::filesystem::path& file);
 
 }  // namespace pelun3

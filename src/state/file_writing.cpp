@@ -8,6 +8,7 @@
 #include <charconv>
 
 #include "state/file_descriptor.h"
+#include "state/file_reading.h"
 #include "state/game_error.h"
 
 namespace pelun3 {
@@ -159,6 +160,23 @@ bool WriteFileIfAbsent(const fs::path& path, std::string_view bytes, FileSystem&
   if (error != 0) throw IoError(error);
   SyncFolder(path, system);
   return true;
+}
+
+void KeepDamagedCopy(const fs::path& path, FileSystem& system) {
+  struct stat status {};
+  if (system.Lstat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+  const fs::path copy = path.string() + ".damaged";
+  // A second name for the same file costs nothing whatever its size and never
+  // replaces anything; the save that follows gives `path` a new file.
+  if (system.Link(path.c_str(), copy.c_str()) == 0) {
+    SyncFolder(copy, system);
+    return;
+  }
+  if (errno == EEXIST) return;
+  // A file system without hard links: a copy of the bytes. One too long to
+  // read was never a record the game wrote.
+  const FileContent content = ReadRegularFile(path, kMaxRecordFileBytes);
+  if (content.bytes) WriteFileIfAbsent(copy, *content.bytes, system);
 }
 
 void RemoveAbandonedTemporaryFiles(const fs::path& folder, FileSystem& system) {

@@ -31,6 +31,12 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 bool WriteFileIfAbsent(const std::filesystem::path& path, std::string_view bytes,
                        FileSystem& system = SystemFileSystem());
 
+// Keeps the regular file at `path` as it is now under the name PATH.damaged
+// beside it, before a save writes over a file that failed to load. A file
+// already there under that name is an older copy and stays; without a regular
+// file at `path` there is nothing to keep. Throws IoError with the errno.
+void KeepDamagedCopy(const std::filesystem::path& path, FileSystem& system = SystemFileSystem());
+
 // The temporary file's name for a save to `path` by process `pid`:
 // ".NAME.PID.RANDOM.tmp" beside it, RANDOM being 16 hexadecimal digits.
 std::filesystem::path TemporaryName(const std::filesystem::path& path, pid_t pid, std::string_view random);

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "state/game_error.h"
+#include "state/path_text.h"
 #include "state/sjis.h"
 #include "state/text_lines.h"
 
@@ -39,24 +40,56 @@ void ReadInto(TextLineReader& reader, int32_t& field) {
   }
 }
 
-void ReadRecordFile(const GamePaths& paths, Tmy& tmy) {
-  TextLineReader reader = TextLineReader::FromFile(paths.Record("my.dat"));
-  tmy.name = reader.ReadLine();
-  for (const auto field : kRecordNumbers) ReadInto(reader, tmy.*field);
-  for (int32_t& count : tmy.item_count) ReadInto(reader, count);
+// Runs the reading or writing of one file; an error of it comes out with the
+// file's path on a second line, and marks `failed` when that is given.
+template <typename Action>
+void OnFile(const std::filesystem::path& file, Action&& action, bool* failed = nullptr) {
+  try {
+    action();
+  } catch (const GameError& error) {
+    if (failed != nullptr) *failed = true;
+    throw GameError(error.Text() + "\r" + PathForMessage(file));
+  }
+}
+
+void ReadRecordFile(const GamePaths& paths, Tmy& tmy, LoadProgress& progress) {
+  const std::filesystem::path file = paths.Record("my.dat");
+  OnFile(file, [&] {
+    TextLineReader reader = TextLineReader::FromFile(file);
+    tmy.name = reader.ReadLine();
+    for (const auto field : kRecordNumbers) ReadInto(reader, tmy.*field);
+    for (int32_t& count : tmy.item_count) ReadInto(reader, count);
+  }, &progress.record_failed);
 }
 
 void ReadAchievementsFile(const GamePaths& paths, Achievements& achievements, LoadProgress& progress) {
+  const std::filesystem::path file = paths.Record("ex.dat");
   // Reached before the open: an ex.dat that start-up tried and failed to read
   // is still the file the close must write.
   progress.achievements_reached = true;
-  TextLineReader reader = TextLineReader::FromFile(paths.Record("ex.dat"));
-  for (const auto field : kAchievementNumbers) ReadInto(reader, achievements.*field);
+  OnFile(file, [&] {
+    TextLineReader reader = TextLineReader::FromFile(file);
+    for (const auto field : kAchievementNumbers) ReadInto(reader, achievements.*field);
+  }, &progress.achievements_failed);
 }
 
-void ReadTable(const GamePaths& paths, const char* file, TextTable& table) {
-  TextLineReader reader = TextLineReader::FromFile(paths.Data(file));
-  for (std::string& line : table) line = reader.ReadLine();
+void ReadTable(const GamePaths& paths, const char* name, TextTable& table) {
+  const std::filesystem::path file = paths.Data(name);
+  OnFile(file, [&] {
+    TextLineReader reader = TextLineReader::FromFile(file);
+    for (std::string& line : table) line = reader.ReadLine();
+  });
+}
+
+// Writes a record file. One that failed to load is first kept aside, once.
+void SaveRecordFile(const std::filesystem::path& file, const std::string& bytes, bool& failed_to_load) {
+  OnFile(file, [&] {
+    if (failed_to_load) {
+      KeepDamagedCopy(file);
+      failed_to_load = false;
+    }
+    WriteFileAtomically(file, bytes);
+  });
 }
 
 std::string Decimal(int32_t value) { return std::to_string(value); }
@@ -64,7 +97,7 @@ std::string Decimal(int32_t value) { return std::to_string(value); }
 }  // namespace
 
 void LoadData(const GamePaths& paths, GameState& state, GameTables& tables, LoadProgress& progress) {
-  ReadRecordFile(paths, state.tmy);
+  ReadRecordFile(paths, state.tmy, progress);
   ReadAchievementsFile(paths, state.tmy.achievements, progress);
   ReadTable(paths, "item.dat", tables.item_names);
   ReadTable(paths, "shop.dat", tables.shop_lines);
@@ -124,19 +157,20 @@ std::string ResultsSheetBytes(const GameState& state, const GameTables& tables,
 }
 
 void SaveRecord(const GamePaths& paths, const GameState& state, const GameTables& tables,
-                const std::string& score_label) {
-  WriteFileAtomically(paths.Record("my.dat"), RecordFileBytes(state));
-  WriteFileAtomically(paths.ResultsSheet(), ResultsSheetBytes(state, tables, score_label));
+                const std::string& score_label, LoadProgress& progress) {
+  SaveRecordFile(paths.Record("my.dat"), RecordFileBytes(state), progress.record_failed);
+  const std::filesystem::path sheet = paths.ResultsSheet();
+  OnFile(sheet, [&] { WriteFileAtomically(sheet, ResultsSheetBytes(state, tables, score_label)); });
 }
 
-void SaveAchievements(const GamePaths& paths, const GameState& state, const LoadProgress& progress) {
+void SaveAchievements(const GamePaths& paths, const GameState& state, LoadProgress& progress) {
   const std::filesystem::path file = paths.Record("ex.dat");
   std::error_code ignored;
   // An ex.dat that start-up never reached still holds the player's
   // achievements; the zeros in memory must not replace them. One that it
   // reached is written, and a failure to write it is the close's error.
   if (!progress.achievements_reached && std::filesystem::exists(file, ignored)) return;
-  WriteFileAtomically(file, AchievementsFileBytes(state.tmy.achievements));
+  SaveRecordFile(file, AchievementsFileBytes(state.tmy.achievements), progress.achievements_failed);
 }
 
 }  // namespace pelun3

@@ -11,29 +11,37 @@
 namespace pelun3 {
 
 // What the start-up load got through; the close uses it to decide whether
-// ex.dat may be written (see SaveAchievements).
+// ex.dat may be written (see SaveAchievements), and the saves to keep a file
+// that failed to load aside before they write over it.
 struct LoadProgress {
   // The load came to ex.dat: my.dat was read whole. Whether ex.dat then
   // opened (it may be missing, a folder, unreadable) does not matter.
   bool achievements_reached = false;
+  // my.dat or ex.dat failed to load. The first save of that file keeps what
+  // is there as NAME.damaged beside it (see KeepDamagedCopy), so a player can
+  // mend it, and clears the mark.
+  bool record_failed = false;
+  bool achievements_failed = false;
 };
 
 // Reads my.dat, ex.dat, item.dat, shop.dat, nakama.dat, reaitem.dat and
 // name.dat in that order. The first failure throws (IoError or
 // NotANumberError); what was read before it stays, nothing after is read.
+// Every error of a file, here and in the saves, names the file's path on a
+// second line of its box, below the error's own text.
 void LoadData(const GamePaths& paths, GameState& state, GameTables& tables, LoadProgress& progress);
 
 // Writes my.dat, then the results sheet with `score_label` (the text of the
 // score label, Shift_JIS) as its seventh line. A failure of my.dat throws
 // before the sheet is written.
 void SaveRecord(const GamePaths& paths, const GameState& state, const GameTables& tables,
-                const std::string& score_label);
+                const std::string& score_label, LoadProgress& progress);
 
 // Writes ex.dat at the close. When start-up never reached ex.dat because an
 // earlier file failed, an existing ex.dat is left alone rather than wiped with
 // zeros; a missing one is still created. Once start-up reached it, the close
 // writes it whatever the load made of it, and a failed write throws IoError.
-void SaveAchievements(const GamePaths& paths, const GameState& state, const LoadProgress& progress);
+void SaveAchievements(const GamePaths& paths, const GameState& state, LoadProgress& progress);
 
 // The bytes of each file, as written.
 std::string RecordFileBytes(const GameState& state);

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 
+#include "window/picture_file.h"
+
 namespace pelun3 {
 
 namespace {
@@ -82,7 +84,7 @@ QIcon IconFromPicture(const QImage& picture) {
 }
 
 QIcon ButtonIcon(const GamePaths& paths, IconKind kind) {
-  QImage picture(QString::fromStdString(paths.Picture(IconFile(kind)).string()));
+  const QImage picture = PictureFileOrNone(paths.Picture(IconFile(kind)));
   return IconFromPicture(picture.isNull() ? DrawnIcon(kind) : picture);
 }
 

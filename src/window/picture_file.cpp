@@ -10,7 +10,7 @@
 #include "media/bmp_decoder.h"
 #include "media/file_bytes.h"
 #include "state/game_error.h"
-#include "window/qt_text.h"
+#include "state/path_text.h"
 
 namespace pelun3 {
 
@@ -31,6 +31,14 @@ QImage LoadPictureFile(const std::filesystem::path& path) {
                 static_cast<std::size_t>(decoded.width) * sizeof(uint32_t));
   }
   return picture;
+}
+
+QImage PictureFileOrNone(const std::filesystem::path& path) {
+  try {
+    return LoadPictureFile(path);
+  } catch (const GameError&) {
+    return {};
+  }
 }
 
 }  // namespace pelun3

@@ -12,4 +12,10 @@ namespace pelun3 {
 // path.
 QImage LoadPictureFile(const std::filesystem::path& path);
 
+// The same, or a null image when there is none: for the icons, which have a
+// drawn or no picture in the place of a missing file. The path is read as
+// bytes, so a folder named in Shift_JIS works, which Qt's own loading from a
+// QString path cannot do.
+QImage PictureFileOrNone(const std::filesystem::path& path);
+
 }  // namespace pelun3

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <QString>
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,9 +16,5 @@ QString ToQt(std::string_view sjis);
 
 // The CP932 bytes of typed text, or nothing when a character has no CP932 form.
 std::optional<std::string> FromQt(const QString& text);
-
-// A path for an error text: its CP932 bytes, with "?" for any character that
-// CP932 cannot show, so the box can always name the file.
-std::string PathForMessage(const std::filesystem::path& path);
 
 }  // namespace pelun3

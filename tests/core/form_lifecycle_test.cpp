@@ -14,6 +14,7 @@
 #include "state/game_error.h"
 #include "state/sjis.h"
 #include "support/fake_screen.h"
+#include "support/file_error_text.h"
 #include "support/scripted_random.h"
 #include "support/temp_game_folder.h"
 
@@ -78,7 +79,7 @@ TEST_F(FormLifecycleRules, StartUpRemovesTheTemporaryFilesOfKilledSaves) {
 
 TEST_F(FormLifecycleRules, AFailedLoadEndsStartUpBeforeThePanelsMove) {
   std::filesystem::remove(folder.Data("shop.dat"));
-  EXPECT_EQ(Sjis("I/O ｴﾗｰ (2)"), Create());
+  EXPECT_EQ(FileErrorText("I/O ｴﾗｰ (2)", folder.Data("shop.dat")), Create());
   EXPECT_EQ(std::vector<std::string>({"HoldWave 1.wav"}), screen.log)
       << "the panels stay out of sight and the title stays empty";
   EXPECT_EQ(1, random.seeds);

@@ -23,6 +23,7 @@
 #include "state/record_files.h"
 #include "state/sjis.h"
 #include "support/fake_screen.h"
+#include "support/file_error_text.h"
 #include "support/scripted_random.h"
 #include "support/temp_game_folder.h"
 #include "support/test_seed.h"
@@ -67,6 +68,30 @@ mode_t Mode(const fs::path& folder) {
   struct stat status {};
   EXPECT_EQ(0, ::stat(folder.c_str(), &status));
   return status.st_mode & 07777;
+}
+
+// A folder unpacked from a Japanese zip keeps its Shift_JIS bytes, which are
+// no UTF-8: the game's folder is found, and every path built, from the bytes
+// as they are.
+TEST(ModeRule, AFolderNamedInShiftJisBytesIsThePortableGame) {
+  TempFolder outer;
+  const fs::path game = outer.Root() / std::string("\x83\x79\x83\x8B\x83\x93");  // ペルン
+  fs::create_directories(game / "dat");
+  TempFolder::Write(game / "dat" / "my.dat", "x\r\n");
+  const GamePaths paths = ChooseGamePaths(game, Table({{"HOME", "/home/player"}}), kLayout);
+  EXPECT_TRUE(paths.Portable());
+  EXPECT_EQ(game.native() + "/dat/my.dat", paths.Record("my.dat").native());
+  EXPECT_EQ("x\r\n", TempFolder::Read(paths.Record("my.dat")));
+  EXPECT_EQ(game.native() + "/" + "結果.txt", paths.ResultsSheet().native());
+}
+
+// The running program's folder is the one its file lies in, whatever the
+// current folder is.
+TEST(ModeRule, TheExecutablesFolderIsWhereItsFileLies) {
+  const fs::path folder = ExecutableFolder();
+  ASSERT_FALSE(folder.empty());
+  EXPECT_TRUE(folder.is_absolute());
+  EXPECT_TRUE(fs::exists(folder / "core_tests"));
 }
 
 TEST(ModeRule, AFolderDatBesideTheExecutableIsThePortableGameWithEverythingBesideIt) {
@@ -200,7 +225,8 @@ TEST_F(FirstStart, AMissingCleanFileIsNotCopiedAndStartUpFindsTheRecordMissing) 
   GameState state;
   GameTables tables;
   LoadProgress progress;
-  EXPECT_EQ(Sjis("I/O ｴﾗｰ (2)"), ErrorText([&] { LoadData(Paths(), state, tables, progress); }));
+  EXPECT_EQ(FileErrorText("I/O ｴﾗｰ (2)", records / "my.dat"),
+            ErrorText([&] { LoadData(Paths(), state, tables, progress); }));
 }
 
 TEST_F(FirstStart, ALeftoverOfAKilledStartDoesNotBlockTheCopy) {
@@ -221,9 +247,9 @@ class NoRecordsFolder : public FirstStart {
     const std::string error = ErrorText([&] { SeedRecordsFolder(paths); });
     // The saves that the game can still reach must fail the same way.
     GameState state;
-    const LoadProgress progress;
+    LoadProgress progress;
     EXPECT_NE("no error", ErrorText([&] { SaveAchievements(paths, state, progress); }));
-    EXPECT_NE("no error", ErrorText([&] { SaveRecord(paths, state, GameTables{}, "POINT"); }));
+    EXPECT_NE("no error", ErrorText([&] { SaveRecord(paths, state, GameTables{}, "POINT", progress); }));
     EXPECT_EQ(tree_before, Tree(tree.Root())) << "nothing is written into the tree";
     EXPECT_EQ(std::vector<std::string>({"dat"}), Tree(elsewhere.Root()))
         << "nothing is written into the current folder";

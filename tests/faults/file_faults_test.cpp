@@ -12,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "support/file_error_text.h"
 #include "support/file_size_limit.h"
 #include "state/game_error.h"
 #include "state/record_files.h"
@@ -105,7 +106,8 @@ TEST(LoadFaults, AFileThatCannotBeReadEndsTheLoadAndKeepsWhatCameBefore) {
     GameState state;
     GameTables tables;
     LoadProgress progress;
-    EXPECT_EQ(Sjis(row.error), ErrorText([&] { LoadData(GamePaths(folder.Root()), state, tables, progress); }))
+    EXPECT_EQ(testing::FileErrorText(row.error, file),
+              ErrorText([&] { LoadData(GamePaths(folder.Root()), state, tables, progress); }))
         << what;
 
     const int broken = static_cast<int>(std::find_if(std::begin(kLoadOrder), std::end(kLoadOrder),
@@ -129,7 +131,7 @@ TEST(LoadFaults, AMissingDataFolderIsTheRecordsOpenError) {
   GameState state;
   GameTables tables;
   LoadProgress progress;
-  EXPECT_EQ(Sjis("I/O ｴﾗｰ (2)"),
+  EXPECT_EQ(testing::FileErrorText("I/O ｴﾗｰ (2)", folder.Data("my.dat")),
             ErrorText([&] { LoadData(GamePaths(folder.Root()), state, tables, progress); }));
   EXPECT_FALSE(progress.achievements_reached);
 }
@@ -209,14 +211,21 @@ TEST(SaveFaults, AFailedSaveShowsItsErrorAndKeepsEveryEarlierFileWhole) {
     const std::string error = ErrorText([&] {
       std::optional<testing::FileSizeLimit> full_disk;
       if (row.disk_left > 0) full_disk.emplace(row.disk_left);
+      LoadProgress progress;
+      progress.achievements_reached = true;
       if (row.save == Save::kRecord) {
-        SaveRecord(paths, state, tables, score_label);
+        SaveRecord(paths, state, tables, score_label, progress);
       } else {
-        SaveAchievements(paths, state, LoadProgress{true});
+        SaveAchievements(paths, state, progress);
       }
     });
 
-    EXPECT_EQ(Sjis(row.error), error) << row.what;
+    // The box names the file that failed: ex.dat, the sheet once my.dat
+    // was written, my.dat otherwise.
+    const std::string failed = row.save == Save::kAchievements ? "ex.dat"
+                               : std::count(row.written.begin(), row.written.end(), "my.dat") > 0 ? "sheet"
+                                                                                                  : "my.dat";
+    EXPECT_EQ(testing::FileErrorText(row.error, FilePath(folder, failed)), error) << row.what;
     for (const std::string& file : row.kept) {
       EXPECT_EQ(old_bytes.at(file), folder.Read(FilePath(folder, file))) << row.what << ": " << file;
     }

@@ -46,9 +46,10 @@ int RemoveTemporaryFiles(const testing::TempGameFolder& folder) {
 
 [[noreturn]] void SaveForever(const GamePaths& paths, const GameState (&records)[2]) {
   const GameTables tables;
+  LoadProgress progress;
   for (unsigned i = 0;; ++i) {
     try {
-      SaveRecord(paths, records[i % 2], tables, "POINT");
+      SaveRecord(paths, records[i % 2], tables, "POINT", progress);
     } catch (...) {
       _exit(1);
     }
@@ -61,7 +62,8 @@ TEST(KilledSave, LeavesTheOldOrTheNewRecordWholeEveryTime) {
   const GamePaths paths(folder.Root());
   const GameState records[2] = {Record("古い記録", 111111), Record("新しい記録", -222222)};
   const std::string bytes[2] = {RecordFileBytes(records[0]), RecordFileBytes(records[1])};
-  SaveRecord(paths, records[0], GameTables{}, "POINT");
+  LoadProgress progress;
+  SaveRecord(paths, records[0], GameTables{}, "POINT", progress);
 
   const uint32_t seed = testing::TestSeed();
   std::cout << "killed saves: delays from seed " << seed << " (replay with PELUN3_SEED=" << seed << ")"

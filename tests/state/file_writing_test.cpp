@@ -244,13 +244,47 @@ TEST_F(AtomicWrite, ALinkPlantedAtEveryNameASaveCouldUseLeavesItsTargetUntouched
   state.tmy.name = Sjis("記録");
   LoadProgress progress;
   progress.achievements_reached = true;
-  EXPECT_NO_THROW(SaveRecord(paths, state, GameTables{}, "POINT"));
+  EXPECT_NO_THROW(SaveRecord(paths, state, GameTables{}, "POINT", progress));
   EXPECT_NO_THROW(SaveAchievements(paths, state, progress));
 
   EXPECT_EQ("not the game's\n", folder.Read(victim));
   EXPECT_EQ(fs::perms(0600), fs::status(victim).permissions());
   EXPECT_EQ(RecordFileBytes(state), folder.Read(paths.Record("my.dat")));
   EXPECT_FALSE(fs::is_symlink(paths.ResultsSheet())) << "the sheet replaced the link";
+}
+
+// The damaged copy is a second name for the file where the file system has
+// hard links, and a copy of its bytes where it has none; either way an older
+// copy stays and a link at the copy's name is not followed.
+TEST_F(AtomicWrite, ADamagedFileIsKeptAsideWithOrWithoutHardLinks) {
+  class NoHardLinks : public testing::RecordingFileSystem {
+   public:
+    int Link(const char*, const char*) override {
+      errno = EPERM;
+      return -1;
+    }
+  };
+  testing::RecordingFileSystem with_links;
+  NoHardLinks without_links;
+  for (FileSystem* system : {static_cast<FileSystem*>(&with_links), static_cast<FileSystem*>(&without_links)}) {
+    const fs::path file = folder.Data("my.dat");
+    const fs::path copy = folder.Data("my.dat.damaged");
+    fs::remove(copy);
+    folder.Write(file, "7x\r\n");
+    KeepDamagedCopy(file, *system);
+    WriteFileAtomically(file, "new\r\n", *system);
+    EXPECT_EQ("7x\r\n", folder.Read(copy));
+    folder.Write(file, "8x\r\n");
+    KeepDamagedCopy(file, *system);
+    EXPECT_EQ("7x\r\n", folder.Read(copy)) << "an older copy stays";
+  }
+  testing::TempFolder outside;
+  folder.Write(outside.Root() / "victim", "victim");
+  fs::remove(folder.Data("my.dat.damaged"));
+  fs::create_symlink(outside.Root() / "victim", folder.Data("my.dat.damaged"));
+  KeepDamagedCopy(folder.Data("my.dat"), without_links);
+  EXPECT_EQ("victim", folder.Read(outside.Root() / "victim"));
+  KeepDamagedCopy(folder.Data("missing"));  // nothing to keep, no error
 }
 
 TEST(TemporaryFiles, AreKnownByTheirWholePattern) {

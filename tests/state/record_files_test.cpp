@@ -9,6 +9,7 @@
 
 #include "state/game_error.h"
 #include "state/sjis.h"
+#include "support/file_error_text.h"
 #include "support/temp_game_folder.h"
 
 namespace pelun3 {
@@ -89,7 +90,7 @@ TEST_F(RecordFiles, AFailedFileEndsTheLoadAndKeepsWhatWasRead) {
     std::filesystem::remove(folder.Data(row.file_to_break));
     if (!row.content.empty()) folder.Write(folder.Data(row.file_to_break), row.content);
 
-    EXPECT_EQ(Sjis(row.error), Load()) << row.what;
+    EXPECT_EQ(testing::FileErrorText(row.error, folder.Data(row.file_to_break)), Load()) << row.what;
     EXPECT_EQ(row.record_read ? Sjis("ペルン") : "", state.tmy.name) << row.what;
     EXPECT_EQ(row.achievements_reached, progress.achievements_reached) << row.what;
     const TextTable* order[] = {&tables.item_names, &tables.shop_lines, &tables.nakama_names,
@@ -103,7 +104,7 @@ TEST_F(RecordFiles, AFailedFileEndsTheLoadAndKeepsWhatWasRead) {
 TEST_F(RecordFiles, ABadNumberKeepsItsDigitsAndStopsTheRecord) {
   WriteAllFiles();
   folder.Write(folder.Data("my.dat"), Lines({"name", "5", "12abc", "7"}));
-  EXPECT_EQ(Sjis("入力値が数値ではありません."), Load());
+  EXPECT_EQ(testing::FileErrorText("入力値が数値ではありません.", folder.Data("my.dat")), Load());
   EXPECT_EQ(5, state.tmy.gold);
   EXPECT_EQ(12, state.tmy.lv) << "the field at fault keeps the digits before the fault";
   EXPECT_EQ(0, state.tmy.reserved1) << "nothing after the fault is read";
@@ -123,7 +124,7 @@ TEST_F(RecordFiles, AFolderInPlaceOfTheRecordIsAnIoError) {
   WriteAllFiles();
   std::filesystem::remove(folder.Data("my.dat"));
   std::filesystem::create_directory(folder.Data("my.dat"));
-  EXPECT_EQ(Sjis("I/O ｴﾗｰ (21)"), Load());
+  EXPECT_EQ(testing::FileErrorText("I/O ｴﾗｰ (21)", folder.Data("my.dat")), Load());
 }
 
 GameState SampleState() {
@@ -165,7 +166,7 @@ TEST_F(RecordFiles, TheRecordFileHasItsExactBytes) {
 TEST_F(RecordFiles, SavingAndLoadingGivesEverythingBack) {
   WriteAllFiles();
   const GameState saved = SampleState();
-  SaveRecord(paths, saved, tables, "POINT:0");
+  SaveRecord(paths, saved, tables, "POINT:0", progress);
   ASSERT_EQ("", Load());
   EXPECT_EQ(saved.tmy.name, state.tmy.name);
   EXPECT_EQ(RecordFileBytes(saved), RecordFileBytes(state));
@@ -198,6 +199,61 @@ TEST_F(RecordFiles, RecordsWithLfOrCrLineEndsReadAsTheirCrLfSelves) {
   }
 }
 
+// A record or achievements file that failed to load is kept beside it as
+// NAME.damaged, exactly as it was, before the first save writes over it; a
+// later save leaves that copy, and an older copy is never replaced.
+TEST_F(RecordFiles, ADamagedFileIsKeptAsideBeforeItIsFirstOverwritten) {
+  const std::string bom_ex_dat = "\xEF\xBB\xBF" "1\r\n2\r\n";
+  const std::string bad_my_dat = Lines({"name", "7x"});
+  const struct {
+    const char* what;
+    const char* file;
+    std::string damaged;
+    bool older_copy;  // a NAME.damaged from an earlier time is there
+  } rows[] = {
+      {"a BOM in ex.dat", "ex.dat", bom_ex_dat, false},
+      {"7x in my.dat", "my.dat", bad_my_dat, false},
+      {"7x in my.dat, an older copy there", "my.dat", bad_my_dat, true},
+  };
+  for (const auto& row : rows) {
+    WriteAllFiles();
+    state = {};
+    progress = {};
+    const std::filesystem::path file = folder.Data(row.file);
+    const std::filesystem::path copy = folder.Data(std::string(row.file) + ".damaged");
+    std::filesystem::remove(copy);
+    folder.Write(file, row.damaged);
+    if (row.older_copy) folder.Write(copy, "older\r\n");
+    EXPECT_EQ(testing::FileErrorText("入力値が数値ではありません.", file), Load()) << row.what;
+    EXPECT_FALSE(std::filesystem::exists(copy) && !row.older_copy) << row.what << ": only a save keeps it aside";
+
+    const auto save = [&] {
+      progress.achievements_reached = true;
+      if (std::string(row.file) == "my.dat") {
+        SaveRecord(paths, state, tables, "POINT", progress);
+      } else {
+        SaveAchievements(paths, state, progress);
+      }
+    };
+    save();
+    const std::string kept = row.older_copy ? "older\r\n" : row.damaged;
+    EXPECT_EQ(kept, folder.Read(copy)) << row.what;
+    EXPECT_NE(row.damaged, folder.Read(file)) << row.what << ": the save wrote the file";
+    folder.Write(file, "damaged again\r\n");
+    save();
+    EXPECT_EQ(kept, folder.Read(copy)) << row.what << ": the copy is made once";
+  }
+}
+
+TEST_F(RecordFiles, FilesThatLoadedAreNeverCopiedAside) {
+  WriteAllFiles();
+  ASSERT_EQ("", Load());
+  SaveRecord(paths, state, tables, "POINT", progress);
+  SaveAchievements(paths, state, progress);
+  EXPECT_FALSE(std::filesystem::exists(folder.Data("my.dat.damaged")));
+  EXPECT_FALSE(std::filesystem::exists(folder.Data("ex.dat.damaged")));
+}
+
 TEST_F(RecordFiles, TheAchievementsFileHasItsExactBytes) {
   Achievements a{100, 2, 3, 1, 0, 1, 0, 1, -1};
   EXPECT_EQ(Lines({"100", "2", "3", "1", "0", "1", "0", "1", "-1"}), AchievementsFileBytes(a));
@@ -226,17 +282,17 @@ TEST_F(RecordFiles, TheResultsSheetHasItsExactBytes) {
 TEST_F(RecordFiles, AFailedRecordSaveWritesNoSheetAndKeepsTheOldRecord) {
   std::filesystem::create_directory(folder.Data("my.dat"));
   try {
-    SaveRecord(paths, SampleState(), tables, "");
+    SaveRecord(paths, SampleState(), tables, "", progress);
     ADD_FAILURE() << "no error";
   } catch (const GameError& error) {
-    EXPECT_EQ(Sjis("I/O ｴﾗｰ (21)"), error.Text());
+    EXPECT_EQ(testing::FileErrorText("I/O ｴﾗｰ (21)", folder.Data("my.dat")), error.Text());
   }
   EXPECT_FALSE(std::filesystem::exists(paths.ResultsSheet()));
 }
 
 TEST_F(RecordFiles, AFailedSheetComesAfterTheRecordWasWritten) {
   std::filesystem::create_directory(paths.ResultsSheet());
-  EXPECT_THROW(SaveRecord(paths, SampleState(), tables, ""), GameError);
+  EXPECT_THROW(SaveRecord(paths, SampleState(), tables, "", progress), GameError);
   EXPECT_EQ(RecordFileBytes(SampleState()), folder.Read(folder.Data("my.dat")));
 }
 
@@ -244,14 +300,17 @@ TEST_F(RecordFiles, TheCloseNeverWipesAchievementsThatWereNeverRead) {
   state.tmy.achievements.fuwa_count = 5;
   folder.Write(folder.Data("ex.dat"), "kept\r\n");
 
-  SaveAchievements(paths, state, LoadProgress{false});
+  LoadProgress never_reached;
+  LoadProgress reached;
+  reached.achievements_reached = true;
+  SaveAchievements(paths, state, never_reached);
   EXPECT_EQ("kept\r\n", folder.Read(folder.Data("ex.dat")));
 
-  SaveAchievements(paths, state, LoadProgress{true});
+  SaveAchievements(paths, state, reached);
   EXPECT_EQ(AchievementsFileBytes(state.tmy.achievements), folder.Read(folder.Data("ex.dat")));
 
   std::filesystem::remove(folder.Data("ex.dat"));
-  SaveAchievements(paths, state, LoadProgress{false});
+  SaveAchievements(paths, state, never_reached);
   EXPECT_EQ(AchievementsFileBytes(state.tmy.achievements), folder.Read(folder.Data("ex.dat")))
       << "a missing ex.dat is created at the close";
 }
@@ -295,7 +354,9 @@ TEST_F(RecordFiles, TheCloseWritesTheAchievementsOnceStartUpReachedThem) {
       close_error = error.Text();
     }
 
-    EXPECT_EQ(Sjis(row.close_error), close_error) << row.what;
+    EXPECT_EQ(*row.close_error == '\0' ? "" : testing::FileErrorText(row.close_error, folder.Data("ex.dat")),
+              close_error)
+        << row.what;
     if (folder_in_place) {
       EXPECT_TRUE(std::filesystem::is_directory(folder.Data("ex.dat"))) << row.what;
       std::filesystem::remove(folder.Data("ex.dat"));

@@ -5,6 +5,7 @@
 
 #include "state/record_files.h"
 #include "state/sjis.h"
+#include "support/file_error_text.h"
 #include "window/picture_area.h"
 #include "window_fixture.h"
 
@@ -29,7 +30,8 @@ TEST_F(FormLifecycle, AMissingRecordFileIsReportedBeforeTheWindowOpens) {
   ASSERT_EQ(catcher->boxes.size(), 1u);
   const BoxCatcher::SeenBox& box = catcher->boxes.front();
   EXPECT_EQ(box.title, QString::fromUtf8("ペルン3"));
-  EXPECT_EQ(box.text, Shown(Sjis("I/O ｴﾗｰ (2)")));
+  // The Part's text, and the file on a second line.
+  EXPECT_EQ(box.text, Shown(testing::FileErrorText("I/O ｴﾗｰ (2)", folder.Data("my.dat"))));
   EXPECT_EQ(box.icon, QMessageBox::Critical);
   EXPECT_FALSE(box.window_was_visible);
   EXPECT_TRUE(form->isVisible());

@@ -4,6 +4,8 @@
 // picture partly made of garbage.
 #include "window/picture_file.h"
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -17,8 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "media/file_bytes.h"
 #include "state/game_error.h"
 #include "state/sjis.h"
+#include "state/path_text.h"
 #include "window/qt_text.h"
 #include "window_fixture.h"
 
@@ -301,6 +305,26 @@ INSTANTIATE_TEST_SUITE_P(
                      return b.Bytes();
                    }}),
     NamedAfterTheRow);
+
+// A FIFO or a device in a picture's place is told as a missing picture, at
+// once: the reader never waits for a writer nor reads a device without end.
+// Sounds come through the same reader.
+TEST(PictureFiles, AFifoOrADeviceIsAMissingPicture) {
+  QTemporaryDir dir;
+  const fs::path fifo = fs::path(dir.path().toStdString()) / "fifo.bmp";
+  const fs::path zero = fs::path(dir.path().toStdString()) / "zero.bmp";
+  ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+  fs::create_symlink("/dev/zero", zero);
+  for (const fs::path& file : {fifo, zero}) {
+    try {
+      LoadPictureFile(file);
+      ADD_FAILURE() << file;
+    } catch (const GameError& error) {
+      EXPECT_EQ(error.Text(), Sjis("ﾌｧｲﾙ ") + PathForMessage(file) + Sjis(" は開けません."));
+    }
+    EXPECT_FALSE(ReadFileBytes(file).has_value()) << file;
+  }
+}
 
 TEST(GamePictures, EveryPictureOfTheGameFolderDecodesAsQtDecodesIt) {
   int pictures = 0;
