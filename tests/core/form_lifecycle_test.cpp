@@ -143,14 +143,15 @@ TEST_F(FormLifecycleRules, AFailedCloseKeepsTheWindowOnceThenAsksWhetherToEndWit
   ASSERT_EQ("", Create());
   std::filesystem::remove(folder.Data("ex.dat"));
   std::filesystem::create_directory(folder.Data("ex.dat"));
-  const std::string question = Sjis("I/O ｴﾗｰ (21)\r実績を保存できなかったよ。\r保存しないで終了する?");
+  const std::string error = FileErrorText("I/O ｴﾗｰ (21)", folder.Data("ex.dat"));
+  const std::string question = error + Sjis("\r実績を保存できなかったよ。\r保存しないで終了する?");
 
   screen.ClearLog();
   try {
     FormClose(game);
     ADD_FAILURE() << "the first failed close did not report its error";
-  } catch (const GameError& error) {
-    EXPECT_EQ(Sjis("I/O ｴﾗｰ (21)"), error.Text());
+  } catch (const GameError& failure) {
+    EXPECT_EQ(error, failure.Text());
   }
   EXPECT_TRUE(screen.log.empty()) << "the first failure only shows its box";
 

@@ -15,6 +15,7 @@
 
 #include "state/record_files.h"
 #include "state/sjis.h"
+#include "support/file_error_text.h"
 #include "window/ending_signals.h"
 #include "window_fixture.h"
 
@@ -80,12 +81,13 @@ TEST_F(SessionEnd, ACloseThatCannotSaveAsksTheSecondTimeWhetherToEndWithYesAsThe
   boxes.answers = {ScriptedAnswers::kOk};
   EXPECT_FALSE(form->close()) << "the first failure keeps the window";
   ASSERT_EQ(1u, boxes.texts.size());
-  EXPECT_EQ(Shown(Sjis("I/O ｴﾗｰ (21)")), boxes.texts[0]);
+  const std::string error = testing::FileErrorText("I/O ｴﾗｰ (21)", folder.Data("ex.dat"));
+  EXPECT_EQ(Shown(error), boxes.texts[0]);
 
   boxes.answers = {ScriptedAnswers::kNo};
   EXPECT_FALSE(form->close()) << "No keeps the window";
   EXPECT_TRUE(form->isVisible());
-  const QString question = Shown(Sjis("I/O ｴﾗｰ (21)\r実績を保存できなかったよ。\r保存しないで終了する?"));
+  const QString question = Shown(error + Sjis("\r実績を保存できなかったよ。\r保存しないで終了する?"));
   ASSERT_EQ(2u, boxes.texts.size());
   EXPECT_EQ(question, boxes.texts[1]);
 
