@@ -60,6 +60,7 @@ set(packaging ${PROJECT_SOURCE_DIR}/packaging)
 set(generated ${PROJECT_BINARY_DIR}/packaging)
 # NEWS gives the metainfo's releases, the manual page's date and the changelog.
 include(${PROJECT_SOURCE_DIR}/cmake/news.cmake)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/NEWS)
 pelun3_read_news(${PROJECT_SOURCE_DIR}/NEWS ${generated}/changelog "${PELUN3_MAINTAINER}")
 configure_file(${packaging}/pelun3.metainfo.xml.in
                ${generated}/${PELUN3_APPSTREAM_ID}.metainfo.xml @ONLY)

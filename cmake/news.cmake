@@ -5,7 +5,6 @@
 # project's version.
 #   pelun3_read_news(NEWS_FILE CHANGELOG_FILE MAINTAINER)
 function(pelun3_read_news news changelog maintainer)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${news})
   # A semicolon would split a CMake list: it stands as @SEMICOLON@ until the
   # texts are made.
   file(READ ${news} content)
@@ -30,7 +29,7 @@ function(pelun3_read_news news changelog maintainer)
   endforeach()
   list(GET releases 0 newest)
   if(NOT newest STREQUAL PROJECT_VERSION)
-    message(FATAL_ERROR "${news}: the newest release is ${newest}, the project is ${PROJECT_VERSION}")
+    message(FATAL_ERROR "newest release ${newest} is not the project's ${PROJECT_VERSION} (${news})")
   endif()
 
   set(xml)

@@ -412,5 +412,10 @@ play_wayland() {
 }
 play_wayland "$unpacked/usr"
 
+# The README's uninstall of a CMake install: the manifest lists every file.
+chmod -R u+w "$installed"
+xargs -d '\n' rm -f <"$build/install_manifest.txt"
+check "the install manifest removes every installed file" [ -z "$(find "$installed" ! -type d)" ]
+
 echo "install check: $((checks - failures)) passed, $failures failed"
 [ "$failures" -eq 0 ]
