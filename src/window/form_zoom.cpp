@@ -45,7 +45,10 @@ void FormZoom::Apply(int scale, QPoint origin) {
   const bool rescaled = scale != scale_;
   scale_ = scale;
   origin_ = origin;
-  if (rescaled) form_.setFont(Scaled(form_font_, scale));
+  if (rescaled) {
+    form_.setFont(Scaled(form_font_, scale));
+    form_.setProperty(kZoomProperty, scale);
+  }
   for (const Design& design : designs_) {
     Place(design);
     if (!rescaled) continue;

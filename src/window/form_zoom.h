@@ -19,6 +19,10 @@ class QWidget;
 
 namespace pelun3 {
 
+// The window's property that holds the zoom it is shown at, for the boxes it
+// opens.
+inline constexpr const char* kZoomProperty = "zoom";
+
 // The window's size in the design: 454 x 348.
 QSize DesignSize();
 

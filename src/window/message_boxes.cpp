@@ -4,9 +4,11 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 #include "state/sjis.h"
 #include "window/fonts.h"
+#include "window/form_zoom.h"
 #include "window/qt_text.h"
 
 namespace pelun3 {
@@ -18,9 +20,12 @@ namespace {
 constexpr int kBoxTextPixels = 14;
 
 // Plain text always: a message with "<" in it must not be taken for markup.
+// The box speaks at the zoom of the window it belongs to.
 void Run(QMessageBox& box) {
   box.setTextFormat(Qt::PlainText);
-  box.setFont(GameFont(Face::kPGothic, kBoxTextPixels));
+  const QWidget* window = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+  const int zoom = window ? std::max(1, window->property(kZoomProperty).toInt()) : 1;
+  box.setFont(GameFont(Face::kPGothic, kBoxTextPixels * zoom));
   box.exec();
 }
 

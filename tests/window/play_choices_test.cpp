@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -198,6 +199,23 @@ TEST_F(PlayChoices, CtrlTwoZoomsTheRunningGameAndTheNextStartOpensZoomed) {
   EXPECT_EQ(form->size(), QSize(454, 348));
   EXPECT_EQ(PlacesAndFonts(*form), design);
   EXPECT_EQ(SettingsFile().Read().zoom, 1);
+}
+
+// A box of the zoomed window speaks at its zoom.
+TEST_F(PlayChoices, ABoxOfTheZoomedWindowSpeaksAtItsZoom) {
+  Start(3);
+  int pixels = 0;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    pixels = box->font().pixelSize();
+    box->button(QMessageBox::Ok)->click();
+  });
+  look.start(5);
+  catcher.reset();
+  form->ShowMessage("OK");
+  EXPECT_EQ(pixels, 14 * 3);
 }
 
 // The command line's zoom wins for its start and is not written.
