@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   size_t text_bytes = 0;
   for (const Value& value : values) {
     if (const auto* line = std::get_if<std::string>(&value)) {
-      FUZZ_CHECK(line->find('\r') == std::string::npos && line->find('\x1A') == std::string::npos);
+      FUZZ_CHECK(line->find_first_of("\r\n\x1A") == std::string::npos);
       text_bytes += line->size();
     }
   }
