@@ -12,13 +12,12 @@
 #include "core/command_line.h"
 #include "core/game_folders.h"
 #include "core/start_seed.h"
-#include "sound/sound_mixer.h"
 #include "window/process_tuning.h"
 #include "window/Unit1.h"
 #include "window/ending_signals.h"
-#include "window/message_boxes.h"
 #include "window/picture_file.h"
 #include "window/play_settings.h"
+#include "window/sound_start.h"
 
 #ifndef PELUN3_VERSION
 #define PELUN3_VERSION "unknown"
@@ -34,7 +33,8 @@ int main(int argc, char* argv[]) {
   // option need no display.
   const pelun3::CommandLine command_line = pelun3::ParseCommandLine(
       std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
-      pelun3::ProcessEnvironment()(pelun3::kNoFlashVariable));
+      pelun3::ProcessEnvironment()(pelun3::kNoFlashVariable),
+      pelun3::ProcessEnvironment()(pelun3::kNoSoundVariable));
   switch (command_line.action) {
     case pelun3::CommandLine::Action::kHelp:
       std::fputs(pelun3::HelpText("pelun3").c_str(), stdout);
@@ -66,16 +66,7 @@ int main(int argc, char* argv[]) {
   // The task bar's picture of the game; without the file the window has none.
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pelun3::PictureFileOrNone(paths.Picture("pelun3.bmp")))));
 
-  std::unique_ptr<pelun3::SoundMixer> mixer;
-  try {
-    mixer = std::make_unique<pelun3::SoundMixer>();
-  } catch (const pelun3::SoundError& error) {
-    pelun3::ShowErrorBox(nullptr, QString::fromUtf8("サウンド出力を開けません: %1\n"
-                                                    "音なしで遊ぶには SDL_AUDIODRIVER=dummy "
-                                                    "を設定して起動してください。")
-                                      .arg(QString::fromUtf8(error.what())));
-    return 1;
-  }
+  const std::unique_ptr<pelun3::SoundMixer> mixer = pelun3::StartSound(command_line.sound);
 
   // The player's choices: the settings file's, the command line's over them
   // for this start only.

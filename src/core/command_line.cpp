@@ -38,6 +38,11 @@ std::string_view OptionName(std::string_view argument) {
   return argument;
 }
 
+// A switch in the environment is on when set to anything but "" or "0".
+bool SwitchedOn(const std::optional<std::string>& variable) {
+  return variable && !variable->empty() && *variable != "0";
+}
+
 CommandLine UsageError(std::string error) {
   CommandLine line;
   line.action = CommandLine::Action::kUsageError;
@@ -71,11 +76,11 @@ constexpr std::array<NumberOption, 2> kNumberOptions = {{
 }  // namespace
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
-                             const std::optional<std::string>& no_flash_variable) {
+                             const std::optional<std::string>& no_flash_variable,
+                             const std::optional<std::string>& no_sound_variable) {
   CommandLine line;
-  if (no_flash_variable && !no_flash_variable->empty() && *no_flash_variable != "0") {
-    line.title_flashing = false;
-  }
+  line.title_flashing = !SwitchedOn(no_flash_variable);
+  line.sound = !SwitchedOn(no_sound_variable);
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
     if (argument == "--help" || argument == "-h") {
@@ -88,6 +93,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
     }
     if (argument == "--no-flash") {
       line.title_flashing = false;
+      continue;
+    }
+    if (argument == "--no-sound") {
+      line.sound = false;
       continue;
     }
     if (argument == "--fullscreen") {
@@ -133,7 +142,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
 
 std::string UsageLine(const std::string& program) {
   return "usage: " + program +
-         " [--scale N] [--fullscreen] [--volume N] [--no-flash] [--help] [--version] [Qt options]";
+         " [--scale N] [--fullscreen] [--volume N] [--no-sound] [--no-flash] [--help] [--version] [Qt options]";
 }
 
 std::string HelpText(const std::string& program) {
@@ -149,6 +158,9 @@ std::string HelpText(const std::string& program) {
          "  --scale N    show the window N times as large, N from 1 to 4\n"
          "  --fullscreen start on the full screen\n"
          "  --volume N   play the sounds at N per cent, N from 0 to 100\n"
+         "  --no-sound   play without sound, opening no sound device; setting\n"
+         "               PELUN3_NO_SOUND=1 does the same. Without a usable device\n"
+         "               the game says so once and plays without sound.\n"
          "  -h, --help   print this help and exit\n"
          "  --version    print the version and exit\n"
          "\n"

@@ -14,6 +14,8 @@ namespace pelun3 {
 // The environment variable that, set to anything but "" or "0", switches the
 // title's black frames off as --no-flash does.
 inline constexpr const char* kNoFlashVariable = "PELUN3_NO_FLASH";
+// Likewise for playing without sound, as --no-sound does.
+inline constexpr const char* kNoSoundVariable = "PELUN3_NO_SOUND";
 
 struct CommandLine {
   enum class Action {
@@ -30,14 +32,18 @@ struct CommandLine {
   std::optional<int> scale;
   bool fullscreen = false;
   std::optional<int> volume;
+  // Whether the game opens the sound device; without, it plays silent.
+  bool sound = true;
   // For kUsageError: what was wrong, e.g. "unknown option '--fast'".
   std::string error;
 };
 
-// `arguments` without the program name; `no_flash_variable` the value of
-// PELUN3_NO_FLASH, if set. The first --help, --version or error decides.
+// `arguments` without the program name; `no_flash_variable` and
+// `no_sound_variable` the values of PELUN3_NO_FLASH and PELUN3_NO_SOUND, if
+// set. The first --help, --version or error decides.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
-                             const std::optional<std::string>& no_flash_variable);
+                             const std::optional<std::string>& no_flash_variable,
+                             const std::optional<std::string>& no_sound_variable = std::nullopt);
 
 std::string UsageLine(const std::string& program);
 std::string HelpText(const std::string& program);

@@ -26,11 +26,15 @@ constexpr SDL_AudioFormat kOutputFormat = AUDIO_S16SYS;
 constexpr Uint16 kBufferFrames = 512;
 
 // Holds off the audio thread: the queue is shared with SDL's callback, which
-// runs with the same lock held.
+// runs with the same lock held. Without a device there is no audio thread.
 class DeviceLock {
  public:
-  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) { SDL_LockAudioDevice(device_); }
-  ~DeviceLock() { SDL_UnlockAudioDevice(device_); }
+  explicit DeviceLock(SDL_AudioDeviceID device) : device_(device) {
+    if (device_ != 0) SDL_LockAudioDevice(device_);
+  }
+  ~DeviceLock() {
+    if (device_ != 0) SDL_UnlockAudioDevice(device_);
+  }
   DeviceLock(const DeviceLock&) = delete;
   DeviceLock& operator=(const DeviceLock&) = delete;
 
@@ -150,6 +154,7 @@ struct SoundMixer::Impl {
   // frees memory.
   std::vector<std::shared_ptr<const WaveSamples>> released;
   WaveHandle last_handle = 0;
+  bool muted = false;
 
   const std::shared_ptr<const WaveSamples>& Find(WaveHandle handle) const {
     const auto found = waves.find(handle);
@@ -172,7 +177,8 @@ struct SoundMixer::Impl {
   }
 };
 
-SoundMixer::SoundMixer() : impl_(std::make_unique<Impl>()) {
+SoundMixer::SoundMixer(Output output) : impl_(std::make_unique<Impl>()) {
+  if (output == Output::kNone) return;
   // SDL's own SIGINT and SIGTERM handlers would keep Ctrl+C from ending the
   // Qt program.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -198,6 +204,7 @@ SoundMixer::SoundMixer() : impl_(std::make_unique<Impl>()) {
 }
 
 SoundMixer::~SoundMixer() {
+  if (impl_->device == 0) return;
   SDL_CloseAudioDevice(impl_->device);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -213,6 +220,7 @@ SoundMixer::WaveHandle SoundMixer::OpenWave(const std::filesystem::path& file) {
 
 void SoundMixer::Play(WaveHandle wave) {
   std::shared_ptr<const WaveSamples> samples = impl_->Find(wave);
+  if (!Audible()) return;
   const DeviceLock lock(impl_->device);
   impl_->queue.Push(std::move(samples));
   impl_->LetGoOfFinished();
@@ -239,6 +247,28 @@ void SoundMixer::Release(WaveHandle wave) {
 bool SoundMixer::Idle() const {
   const DeviceLock lock(impl_->device);
   return impl_->queue.Idle();
+}
+
+bool SoundMixer::Audible() const { return impl_->device != 0 && !impl_->muted; }
+
+void SoundMixer::SetMuted(bool muted) {
+  impl_->muted = muted;
+  if (!muted) return;
+  const DeviceLock lock(impl_->device);
+  impl_->queue.Clear();
+  impl_->LetGoOfFinished();
+}
+
+bool SoundMixer::Muted() const { return impl_->muted; }
+
+void SoundMixer::SetVolume(int percent) {
+  const DeviceLock lock(impl_->device);
+  impl_->queue.SetVolume(percent);
+}
+
+int SoundMixer::Volume() const {
+  const DeviceLock lock(impl_->device);
+  return impl_->queue.Volume();
 }
 
 }  // namespace pelun3

@@ -2,7 +2,8 @@
 // operations the game relies on. A wave is loaded whole and converted to the
 // output format; played waves are queued on channel 0 and follow one another,
 // never overlapping and never cut; the queue is mixed on SDL's audio thread.
-// The operations themselves all belong to the game's one thread.
+// The operations themselves all belong to the game's one thread. A mixer may
+// also have no output at all, for a game that plays silent.
 #pragma once
 
 #include <cstdint>
@@ -28,9 +29,16 @@ class SoundMixer {
   static constexpr int kOutputRate = 44100;
   static constexpr int kOutputChannels = 2;
 
-  // Starts SDL audio and opens the output device with channel 0; throws
-  // SoundError when there is no usable output.
-  SoundMixer();
+  // Where the mixed sound goes.
+  enum class Output {
+    kDevice,  // the system's sound output device
+    kNone,    // nowhere: no device is opened and no wave is ever played
+  };
+
+  // With kDevice, starts SDL audio and opens the output device with channel
+  // 0, and throws SoundError when there is no usable output. With kNone,
+  // opens nothing.
+  explicit SoundMixer(Output output = Output::kDevice);
   // Closes the channel and the output device.
   ~SoundMixer();
   SoundMixer(const SoundMixer&) = delete;
@@ -51,6 +59,18 @@ class SoundMixer {
   void Release(WaveHandle wave);
   // True when channel 0 has nothing queued or playing.
   bool Idle() const;
+
+  // Whether a Play is heard at all: the mixer has an output and is not
+  // muted. While it is not, Play plays nothing (a bad handle still throws).
+  bool Audible() const;
+  // Muting stops what plays and drops what is queued; unmuting lets the
+  // plays that follow be heard again.
+  void SetMuted(bool muted);
+  bool Muted() const;
+  // The loudness of channel 0 in percent of the waves' own, 0 to 100 (a value
+  // outside is taken as the nearer end); it changes what plays at once.
+  void SetVolume(int percent);
+  int Volume() const;
 
  private:
   struct Impl;

@@ -16,6 +16,13 @@ void WaveQueue::Remove(const std::shared_ptr<const WaveSamples>& wave) {
   std::erase(waves_, wave);
 }
 
+void WaveQueue::Clear() {
+  waves_.clear();
+  played_ = 0;
+}
+
+void WaveQueue::SetVolume(int percent) { volume_ = std::clamp(percent, 0, 100); }
+
 void WaveQueue::Mix(std::span<int16_t> output) {
   std::size_t filled = 0;
   while (filled < output.size() && !waves_.empty()) {
@@ -32,6 +39,10 @@ void WaveQueue::Mix(std::span<int16_t> output) {
     }
   }
   std::fill(output.begin() + static_cast<std::ptrdiff_t>(filled), output.end(), int16_t{0});
+  if (volume_ == 100) return;
+  for (int16_t& sample : std::span(output.data(), filled)) {
+    sample = static_cast<int16_t>(sample * volume_ / 100);
+  }
 }
 
 }  // namespace pelun3

@@ -23,16 +23,25 @@ class WaveQueue {
   // Takes every queued occurrence of the wave out; if it is playing it stops
   // here and the next wave goes on from the next buffer frame.
   void Remove(const std::shared_ptr<const WaveSamples>& wave);
+  // Takes every wave out: what plays stops here.
+  void Clear();
   // Fills the buffer with the queued waves one after another, each from its
-  // first sample to its last, and silence once the queue runs dry.
+  // first sample to its last, and silence once the queue runs dry; every
+  // sample scaled by the volume.
   void Mix(std::span<int16_t> output);
   // True when nothing is queued or playing.
   bool Idle() const { return waves_.empty(); }
+
+  // The loudness of what Mix hands out, in percent of the waves' own: 0 to
+  // 100, a value outside taken as the nearer end.
+  void SetVolume(int percent);
+  int Volume() const { return volume_; }
 
  private:
   std::deque<std::shared_ptr<const WaveSamples>> waves_;
   // Samples of the front wave already handed out.
   std::size_t played_ = 0;
+  int volume_ = 100;
 };
 
 }  // namespace pelun3

@@ -27,8 +27,10 @@ void TForm1::SetTypingClock(TypingClock clock) { typing_clock_ = std::move(clock
 
 // Each call loads its file afresh and queues it, so the sounds of successive
 // commands follow one another whole. The wave given up from cur_wave is
-// released only once its queued play has finished.
+// released only once its queued play has finished. A game that plays silent
+// (no sound output, or muted) loads nothing and cur_wave stays as it was.
 void TForm1::PlayWave(const std::string& file) {
+  if (!mixer_.Audible()) return;
   try {
     const SoundMixer::WaveHandle wave = mixer_.OpenWave(game_.paths.Data(file));
     const SoundMixer::WaveHandle previous = cur_wave_;

@@ -96,14 +96,39 @@ TEST(CommandLineParse, TakesTheChoicesOfOneStart) {
   }
 }
 
+TEST(CommandLineParse, PlaysSilentOnlyWhenAskedByTheOptionOrTheVariable) {
+  const struct Row {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::optional<std::string> variable;
+    bool sound;
+  } rows[] = {
+      {"no option plays with sound", {}, std::nullopt, true},
+      {"--no-sound", {"--no-sound"}, std::nullopt, false},
+      {"--no-sound beside --no-flash", {"--no-flash", "--no-sound"}, std::nullopt, false},
+      {"the variable set to 1", {}, "1", false},
+      {"the variable set to 0 keeps the sound", {}, "0", true},
+      {"the variable set empty keeps the sound", {}, "", true},
+  };
+  for (const Row& row : rows) {
+    const CommandLine line = ParseCommandLine(row.arguments, std::nullopt, row.variable);
+    EXPECT_EQ(Action::kPlay, line.action) << row.what;
+    EXPECT_EQ(row.sound, line.sound) << row.what;
+    EXPECT_TRUE(line.title_flashing || row.arguments.size() == 2) << row.what;
+  }
+  EXPECT_TRUE(ParseCommandLine({}, "1", std::nullopt).sound) << "PELUN3_NO_FLASH leaves the sound on";
+}
+
 TEST(CommandLineText, TheUsageLineNamesTheOptionsAndTheHelpWarnsOfTheFlashing) {
-  EXPECT_EQ("usage: pelun3 [--scale N] [--fullscreen] [--volume N] [--no-flash] [--help] [--version] "
+  EXPECT_EQ("usage: pelun3 [--scale N] [--fullscreen] [--volume N] [--no-sound] [--no-flash] [--help] [--version] "
             "[Qt options]",
             UsageLine("pelun3"));
   const std::string help = HelpText("pelun3");
   EXPECT_EQ(0u, help.find(UsageLine("pelun3") + "\n"));
   EXPECT_NE(std::string::npos, help.find("photosensitive"));
   EXPECT_NE(std::string::npos, help.find("PELUN3_NO_FLASH"));
+  EXPECT_NE(std::string::npos, help.find("--no-sound"));
+  EXPECT_NE(std::string::npos, help.find("PELUN3_NO_SOUND"));
   EXPECT_NE(std::string::npos, help.find("~/.local/share/pelun3"));
   for (const char* told : {"--scale N", "--fullscreen", "--volume N", "Ctrl+1", "F11", "Alt+Enter",
                            "M mutes", "gamepad", "~/.config/pelun3/pelun3.conf"}) {

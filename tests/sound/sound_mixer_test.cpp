@@ -3,6 +3,7 @@
 // whole, one after the other, and that bad files and handles are refused.
 #include "sound/sound_mixer.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -146,6 +147,17 @@ class SoundMixerTest : public ::testing::Test {
   std::optional<SoundMixer> mixer_;
 };
 
+// What was heard: the start of `cut_short` (any part of it, none at all
+// too), then `whole` from its first sample to its last.
+void ExpectCutShortThenWhole(const std::vector<int16_t>& sounding, const std::vector<int16_t>& cut_short,
+                             const std::vector<int16_t>& whole) {
+  ASSERT_GE(sounding.size(), whole.size());
+  const std::size_t cut = sounding.size() - whole.size();
+  ASSERT_LT(cut, cut_short.size());
+  EXPECT_EQ(std::vector<int16_t>(sounding.begin() + static_cast<std::ptrdiff_t>(cut), sounding.end()), whole);
+  EXPECT_TRUE(std::equal(sounding.begin(), sounding.begin() + static_cast<std::ptrdiff_t>(cut), cut_short.begin()));
+}
+
 // A first wave of this many frames lasts far longer than the moment between
 // two calls to Play, even on a busy machine: a second wave is queued before
 // the first has ended, so no silence can come between them.
@@ -188,11 +200,7 @@ TEST_F(SoundMixerTest, FreeingThePlayingWaveLeavesTheNextWhole) {
   mixer_->Free(freed_wave);
 
   // However far the freed wave got, what follows it is the next one, whole.
-  const std::vector<int16_t> sounding = Sounding(PlayOut());
-  ASSERT_GE(sounding.size(), next.size());
-  const std::size_t cut = sounding.size() - next.size();
-  EXPECT_EQ(std::vector<int16_t>(sounding.begin() + static_cast<std::ptrdiff_t>(cut), sounding.end()), next);
-  EXPECT_TRUE(std::equal(sounding.begin(), sounding.begin() + static_cast<std::ptrdiff_t>(cut), freed.begin()));
+  ExpectCutShortThenWhole(Sounding(PlayOut()), freed, next);
 }
 
 TEST_F(SoundMixerTest, AReleasedWaveStillPlaysItsQueuedPlaysWhole) {
@@ -204,6 +212,42 @@ TEST_F(SoundMixerTest, AReleasedWaveStillPlaysItsQueuedPlaysWhole) {
   mixer_->Release(wave);
 
   EXPECT_EQ(Sounding(PlayOut()), Joined(tone, tone));
+}
+
+TEST_F(SoundMixerTest, MutingStopsWhatPlaysAndLeavesOutThePlaysUntilUnmuted) {
+  const std::vector<int16_t> stopped = Tone(kLongFrames, 2500, -2500);
+  const std::vector<int16_t> after = Tone(900, -3000, 3000);
+  const SoundMixer::WaveHandle stopped_wave = Open("stopped.wav", stopped);
+  const SoundMixer::WaveHandle after_wave = Open("after.wav", after);
+  mixer_->Play(stopped_wave);
+  mixer_->Play(stopped_wave);
+  ASSERT_TRUE(mixer_->Audible());
+
+  mixer_->SetMuted(true);
+
+  EXPECT_TRUE(mixer_->Muted());
+  EXPECT_FALSE(mixer_->Audible());
+  EXPECT_TRUE(mixer_->Idle()) << "the playing wave and the one queued behind it are gone";
+  mixer_->Play(stopped_wave);
+  EXPECT_TRUE(mixer_->Idle()) << "a play while muted is left out";
+  EXPECT_THROW(mixer_->Play(0), SoundError) << "a bad handle is refused all the same";
+
+  mixer_->SetMuted(false);
+  mixer_->Play(after_wave);
+
+  // However far the stopped wave got, the next thing heard is the wave
+  // played after the mute, whole.
+  ExpectCutShortThenWhole(Sounding(PlayOut()), stopped, after);
+}
+
+TEST_F(SoundMixerTest, TheVolumeScalesWhatComesOut) {
+  EXPECT_EQ(mixer_->Volume(), 100);
+  mixer_->SetVolume(25);
+  EXPECT_EQ(mixer_->Volume(), 25);
+
+  mixer_->Play(Open("level.wav", std::vector<int16_t>(2 * 700, 16384)));
+
+  EXPECT_EQ(Sounding(PlayOut()), std::vector<int16_t>(2 * 700, 4096));
 }
 
 TEST_F(SoundMixerTest, RefusesHandlesThatHoldNoWave) {
@@ -408,6 +452,30 @@ TEST_P(NoOutputTest, StartingThrowsWithSdlsText) {
   } catch (const SoundError& error) {
     EXPECT_STRNE(error.what(), "");
   }
+}
+
+// A game that plays silent: no driver is asked for, so even one that does not
+// exist is no error, and nothing is ever queued.
+TEST(SilentMixer, OpensNoDeviceAndPlaysNothing) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const testing::TempFolder folder;
+  const fs::path file = folder.Root() / "tone.wav";
+  WriteWave(file, WaveFormat{}, SixteenBit(Tone(100, 10, -10)));
+
+  SoundMixer mixer(SoundMixer::Output::kNone);
+
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL audio was started";
+  EXPECT_FALSE(mixer.Audible());
+  const SoundMixer::WaveHandle wave = mixer.OpenWave(file);
+  mixer.Play(wave);
+  EXPECT_TRUE(mixer.Idle());
+  EXPECT_THROW(mixer.Play(0), SoundError);
+  mixer.SetMuted(true);
+  mixer.SetMuted(false);
+  EXPECT_FALSE(mixer.Audible()) << "unmuting gives a silent mixer no output";
+  mixer.SetVolume(40);
+  EXPECT_EQ(mixer.Volume(), 40);
+  mixer.Release(wave);
 }
 
 INSTANTIATE_TEST_SUITE_P(

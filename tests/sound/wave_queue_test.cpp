@@ -149,5 +149,49 @@ TEST(WaveQueueTest, ReleasesAWaveOnceItHasPlayed) {
   EXPECT_TRUE(watcher.expired());
 }
 
+TEST(WaveQueueTest, ClearingStopsThePlayingWaveAndDropsTheQueuedOnes) {
+  WaveQueue queue;
+  queue.Push(kFirst);
+  queue.Push(kSecond);
+  MixSamples(queue, 2);
+
+  queue.Clear();
+
+  EXPECT_TRUE(queue.Idle());
+  EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{0, 0}));
+  queue.Push(kFirst);
+  EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{11, 12})) << "a wave played after starts at its first sample";
+}
+
+// The volume scales every sample toward silence, from the loudest to the
+// quietest, and takes effect from the next buffer on, in the middle of a wave.
+TEST(WaveQueueTest, TheVolumeScalesEverySampleFromTheNextBufferOn) {
+  const Wave loud = MakeWave({32767, -32768, 1000, -1000, 99, -99, 32767, -32768});
+  const struct {
+    int percent;
+    int volume;  // as kept
+    std::vector<int16_t> second_half;
+  } rows[] = {
+      {100, 100, {99, -99, 32767, -32768}},
+      {50, 50, {49, -49, 16383, -16384}},
+      {1, 1, {0, 0, 327, -327}},
+      {0, 0, {0, 0, 0, 0}},
+      {-5, 0, {0, 0, 0, 0}},
+      {250, 100, {99, -99, 32767, -32768}},
+  };
+  for (const auto& row : rows) {
+    WaveQueue queue;
+    queue.Push(loud);
+    EXPECT_EQ(MixSamples(queue, 4), (std::vector<int16_t>{32767, -32768, 1000, -1000}));
+
+    queue.SetVolume(row.percent);
+
+    EXPECT_EQ(queue.Volume(), row.volume) << row.percent;
+    std::vector<int16_t> expected = row.second_half;
+    expected.push_back(0);
+    EXPECT_EQ(MixSamples(queue, 5), expected) << row.percent << " %";
+  }
+}
+
 }  // namespace
 }  // namespace pelun3

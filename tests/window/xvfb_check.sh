@@ -4,7 +4,8 @@
 # closes it as the close box does, which has to write ex.dat. With a third
 # argument it also saves a screenshot of the title screen there. Started with
 # --no-flash, its title never shows a black frame. Last, without a usable
-# sound output the game has to say so in a box and end with an error.
+# sound output the game has to say so in one box and then play silent, and
+# with --no-sound it plays silent without a box.
 #
 #   x_display.sh 800x600x24 xvfb_check.sh GAME_DIR CLOSE_WINDOW [SHOT.png]
 #
@@ -132,14 +133,33 @@ echo "--no-flash: $black of 30 shots black"
 wait_for_end
 [ "$status" -eq 0 ] || fail "with --no-flash the game ended with status $status"
 
-# No sound output: a box instead of the window, and an error status once it is closed.
+# Closes the game's window and expects a clean end.
+close_game() {
+  "$close_window" "$1"
+  wait_for_end
+  [ "$status" -eq 0 ] || fail "the game ended with status $status $2"
+}
+
+# No sound output: a box first, and once it is answered the game plays silent.
 start_game game-without-sound.log SDL_AUDIODRIVER=no-such-driver
 box=$(find_window '"ペルン3"')
 [ -n "$box" ] || fail "no box told that there is no sound output"
 if xwininfo -root -tree | grep -q 'ver1[.]0'; then
-  fail "the game window opened without sound output"
+  fail "the game window opened before the box about the sound was answered"
 fi
 "$close_window" "$box"
-wait_for_end
-[ "$status" -ne 0 ] || fail "the game ended with status 0 without sound output"
+window=$(find_window 'ver1[.]0')
+[ -n "$window" ] || fail "the game did not go on without sound after the box"
+grep -q "playing without sound" "$work/game-without-sound.log" ||
+  fail "standard error does not tell why the game is silent"
+close_game "$window" "without sound output"
+
+# --no-sound: no device is asked for, so the missing driver shows no box.
+start_game game-no-sound.log SDL_AUDIODRIVER=no-such-driver -- --no-sound
+window=$(find_window 'ver1[.]0')
+[ -n "$window" ] || fail "the game window did not open with --no-sound"
+if xwininfo -root -tree | grep -q '"ペルン3"'; then
+  fail "a box opened with --no-sound"
+fi
+close_game "$window" "with --no-sound"
 echo "PASS"

@@ -1,0 +1,96 @@
+// The game without sound: no usable device is told once and the game plays
+// silent, --no-sound asks for no device at all, and a silent or muted game's
+// PlayWave does nothing.
+#include "window/sound_start.h"
+
+#include <QAbstractButton>
+#include <QTest>
+#include <functional>
+#include <memory>
+
+#include "state/sjis.h"
+#include "support/wave_bytes.h"
+#include "window_fixture.h"
+
+namespace pelun3::testing {
+namespace {
+
+// Names a sound driver that does not exist for the life of the object.
+class MissingSoundDriver {
+ public:
+  MissingSoundDriver() : before_(qgetenv("SDL_AUDIODRIVER")) { qputenv("SDL_AUDIODRIVER", "no-such-driver"); }
+  ~MissingSoundDriver() { qputenv("SDL_AUDIODRIVER", before_); }
+  MissingSoundDriver(const MissingSoundDriver&) = delete;
+  MissingSoundDriver& operator=(const MissingSoundDriver&) = delete;
+
+ private:
+  QByteArray before_;
+};
+
+TEST(SoundStart, WithoutADeviceOneBoxTellsThatTheGamePlaysWithoutSound) {
+  const MissingSoundDriver driver;
+  const BoxCatcher catcher;
+
+  const std::unique_ptr<SoundMixer> mixer = StartSound(true);
+
+  ASSERT_TRUE(mixer);
+  EXPECT_FALSE(mixer->Audible());
+  ASSERT_EQ(catcher.boxes.size(), 1u);
+  const QString first_line = catcher.boxes[0].text.section(QLatin1Char('\n'), 0, 0);
+  EXPECT_EQ(first_line, Shown(Sjis("音を鳴らす装置が使えないので、音なしで冒険を続けます。")));
+  EXPECT_FALSE(catcher.boxes[0].text.contains(QLatin1String("SDL_AUDIODRIVER")))
+      << "a player who starts the game from the menu cannot set a variable";
+  EXPECT_EQ(catcher.boxes[0].title, Shown(Sjis("ペルン3")));
+}
+
+TEST(SoundStart, NoSoundAsksForNoDeviceAndShowsNoBox) {
+  const MissingSoundDriver driver;
+  const BoxCatcher catcher;
+
+  const std::unique_ptr<SoundMixer> mixer = StartSound(false);
+
+  ASSERT_TRUE(mixer);
+  EXPECT_FALSE(mixer->Audible());
+  QTest::qWait(20);
+  EXPECT_TRUE(catcher.boxes.empty());
+}
+
+class SilentGame : public WindowTest {};
+
+// A game without output, or a muted one, plays a run as any other; its
+// PlayWave loads and queues nothing, so cur_wave keeps the start-up's 1.wav.
+TEST_F(SilentGame, PlayWaveDoesNothingAndTheGamePlaysOn) {
+  const SoundMixer::Output none = SoundMixer::Output::kNone;
+  const struct {
+    const char* what;
+    std::function<std::unique_ptr<SoundMixer>()> make;
+  } rows[] = {
+      {"without output", [none] { return std::make_unique<SoundMixer>(none); }},
+      {"muted",
+       [] {
+         auto mixer = std::make_unique<SoundMixer>();
+         mixer->SetMuted(true);
+         return mixer;
+       }},
+  };
+  for (const auto& row : rows) {
+    const std::unique_ptr<SoundMixer> mixer = row.make();
+    form = std::make_unique<TForm1>(folder.Path(), *mixer);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), ScaledWait(5000)));
+    const SoundMixer::WaveHandle held = form->cur_wave();
+
+    for (const char* wave : {"1.wav", "start.wav", "teki.wav"}) form->PlayWave(wave);
+    Find<QAbstractButton>("re")->click();
+    Find<QAbstractButton>("bouken_b")->click();
+
+    EXPECT_EQ(form->cur_wave(), held) << row.what;
+    EXPECT_TRUE(mixer->Idle()) << row.what;
+    EXPECT_NE(form->Caption(Control::moji_l), Sjis("どうしますか？")) << row.what << ": the adventure went on";
+    form.reset();
+  }
+  EXPECT_TRUE(catcher->boxes.empty());
+}
+
+}  // namespace
+}  // namespace pelun3::testing
