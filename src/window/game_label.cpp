@@ -23,6 +23,9 @@ int GameLabel::LinePitch() const {
 
 GameLabel::Line GameLabel::MakeLine(const QString& text, const QFont& font) {
   auto layout = std::make_unique<QTextLayout>(text, font);
+  // Without the cache a layout throws its shaped glyphs away at endLayout and
+  // shapes the text again at every draw.
+  layout->setCacheEnabled(true);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
   layout->setTextOption(option);
