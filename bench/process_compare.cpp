@@ -39,6 +39,8 @@ struct Sample {
   std::map<std::string, double> frame_rate;   // by phase: frames per wall s
   // by phase, then by thread: wakeups per wall s
   std::map<std::string, std::map<std::string, double>> wakeup_rate;
+  // by phase, then by thread: CPU s per wall s, in per cent
+  std::map<std::string, std::map<std::string, double>> thread_cpu_percent;
   double refresh_hz = 0;                      // the screen's, as Qt reports it
 };
 
@@ -100,6 +102,13 @@ Sample RunOnce(const std::string& program, const std::string& seconds, const std
       double wall = 0;
       lines >> phase >> thread >> wakeups >> wall;
       sample.wakeup_rate[phase][thread] += wakeups / wall;
+    } else if (key == "threadcpu") {
+      std::string phase;
+      std::string thread;
+      double cpu = 0;
+      double wall = 0;
+      lines >> phase >> thread >> cpu >> wall;
+      sample.thread_cpu_percent[phase][thread] += 100.0 * cpu / wall;
     } else if (key == "refresh") {
       lines >> sample.refresh_hz;
     }
@@ -124,13 +133,20 @@ struct Comparison {
   // The limit bounds pelun3's own figure rather than its ratio.
   bool absolute = false;
   // By thread, pelun3's figures round by round, shown beside the total.
-  std::map<std::string, std::vector<double>> by_thread;
+  std::map<std::string, std::vector<double>> by_thread{};
 };
 
 double TotalWakeups(const Sample& sample, const std::string& phase) {
   double total = 0;
   for (const auto& [thread, rate] : sample.wakeup_rate.at(phase)) total += rate;
   return total;
+}
+
+// The game's CPU of one phase by thread, beside its total.
+void AddThreadCpu(Comparison& comparison, const Sample& game, const std::string& phase) {
+  for (const auto& [thread, percent] : game.thread_cpu_percent.at(phase)) {
+    comparison.by_thread[thread].push_back(percent);
+  }
 }
 
 // The game's wakeups of one phase against the reference's of its floor mode.
@@ -173,7 +189,11 @@ void PrintRow(const Comparison& comparison) {
   std::string threads;
   for (const auto& [thread, rates] : comparison.by_thread) {
     char part[128];
-    std::snprintf(part, sizeof part, "%s%s %.0f", threads.empty() ? " (" : ", ", thread.c_str(), Median(rates));
+    const double rate = Median(rates);
+    // Threads that did nothing are left out.
+    if (rate < 0.005) continue;
+    std::snprintf(part, sizeof part, rate < 10 ? "%s%s %.2f" : "%s%s %.0f", threads.empty() ? " (" : ", ",
+                  thread.c_str(), rate);
     threads += part;
   }
   if (!threads.empty()) threads += ")";
@@ -183,8 +203,8 @@ void PrintRow(const Comparison& comparison) {
                 comparison.unit.c_str(), comparison.limit, comparison.unit.c_str(),
                 game <= comparison.limit ? "met" : "**missed**");
   } else {
-    std::printf("| %s | %.2f %s | %s: %.2f %s | %.2f × (at most %.2f ×) | %s |", comparison.what.c_str(), game,
-                comparison.unit.c_str(), comparison.yardstick.c_str(), Median(comparison.reference),
+    std::printf("| %s | %.2f %s%s | %s: %.2f %s | %.2f × (at most %.2f ×) | %s |", comparison.what.c_str(), game,
+                comparison.unit.c_str(), threads.c_str(), comparison.yardstick.c_str(), Median(comparison.reference),
                 comparison.unit.c_str(), ratio, comparison.limit, ratio <= comparison.limit ? "met" : "**missed**");
   }
   if (comparison.floor_is.empty()) {
@@ -250,6 +270,8 @@ int main(int argc, char** argv) {
       AddFloor(run, game.cpu_percent.at("run"), reference.cpu_percent.at("still"));
       Add(title, game.cpu_percent.at("title"), reference.cpu_percent.at("still"));
       AddFloor(title, game.cpu_percent.at("title"), ticking.cpu_percent.at("title"));
+      AddThreadCpu(run, game, "run");
+      AddThreadCpu(title, game, "title");
       AddWakeups(run_wakeups, game, "run", reference, "still");
       AddWakeups(title_wakeups, game, "title", ticking, "title");
       Add(run_frames, game.frame_rate.at("run"), game.refresh_hz);

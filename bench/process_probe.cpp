@@ -33,11 +33,18 @@ int64_t SteadyNanoseconds() {
       .count();
 }
 
-// The voluntary context switches of every thread of this process, summed by
-// thread name (Qt names its X thread QXcbEventQueue, SDL its audio thread
-// SDLAudioP1 and so on; the window's thread has the program's name).
-std::map<std::string, int64_t> WakeupsByThread() {
-  std::map<std::string, int64_t> wakeups;
+// What each thread of this process has done so far, summed by thread name
+// (Qt names its X thread QXcbEventQueue, SDL its audio thread SDLAudioP1 and
+// so on; the window's thread has the program's name): the times it went to
+// sleep and was woken again (its voluntary context switches), and its CPU
+// seconds.
+struct ThreadUse {
+  int64_t wakeups = 0;
+  double cpu_seconds = 0;
+};
+
+std::map<std::string, ThreadUse> UseByThread() {
+  std::map<std::string, ThreadUse> use;
   for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
     std::string name;
     std::getline(std::ifstream(task.path() / "comm"), name);
@@ -46,10 +53,14 @@ std::map<std::string, int64_t> WakeupsByThread() {
       std::istringstream fields(line);
       std::string key;
       int64_t count = 0;
-      if (fields >> key >> count && key == "voluntary_ctxt_switches:") wakeups[name] += count;
+      if (fields >> key >> count && key == "voluntary_ctxt_switches:") use[name].wakeups += count;
     }
+    // The first field of schedstat is the thread's time on a CPU, in ns.
+    double on_cpu_ns = 0;
+    std::ifstream(task.path() / "schedstat") >> on_cpu_ns;
+    use[name].cpu_seconds += on_cpu_ns / 1e9;
   }
-  return wakeups;
+  return use;
 }
 
 }  // namespace
@@ -79,19 +90,22 @@ void ReportOverEventLoop(const PaintProbe& probe, const std::string& phase, std:
   QEventLoop loop;
   QTimer::singleShot(span, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   const int64_t frames_before = probe.Frames();
-  const std::map<std::string, int64_t> wakeups_before = WakeupsByThread();
+  const std::map<std::string, ThreadUse> use_before = UseByThread();
   const double cpu_before = CpuSeconds();
   const auto wall_before = std::chrono::steady_clock::now();
   loop.exec();
   const double cpu = CpuSeconds() - cpu_before;
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_before;
-  for (const auto& [thread, count] : WakeupsByThread()) {
-    const auto before = wakeups_before.find(thread);
-    const int64_t since = count - (before == wakeups_before.end() ? 0 : before->second);
+  for (const auto& [thread, use] : UseByThread()) {
+    const auto before = use_before.find(thread);
+    const ThreadUse since{use.wakeups - (before == use_before.end() ? 0 : before->second.wakeups),
+                          use.cpu_seconds - (before == use_before.end() ? 0 : before->second.cpu_seconds)};
     // Names with blanks would break the report's fields.
     std::string field = thread;
     for (char& c : field) c = c == ' ' ? '_' : c;
-    std::printf("wakeups %s %s %lld %.4f\n", phase.c_str(), field.c_str(), static_cast<long long>(since), wall.count());
+    std::printf("wakeups %s %s %lld %.4f\n", phase.c_str(), field.c_str(), static_cast<long long>(since.wakeups),
+                wall.count());
+    std::printf("threadcpu %s %s %.4f %.4f\n", phase.c_str(), field.c_str(), since.cpu_seconds, wall.count());
   }
   std::printf("cpu %s %.4f %.4f\n", phase.c_str(), cpu, wall.count());
   std::printf("frames %s %lld %.4f\n", phase.c_str(), static_cast<long long>(probe.Frames() - frames_before),
