@@ -222,23 +222,26 @@ TEST_F(AdventureTurnTest, UnderFeverAndExplorerTheForcingComesBeforeTheTreasureD
   EXPECT_EQ(tmy.max_mp, 11);
 }
 
-TEST_F(AdventureTurnTest, TheLastBoostedPressEndsTheBoost) {
+// Each press counts the boost down by one before its refresh, which shows the
+// tripled level while the boost lasts; a boost that is off stays at 0.
+TEST_F(AdventureTurnTest, EachPressCountsTheBoostDownAndNeverBelowZero) {
+  const struct {
+    int32_t before;
+    int32_t after;
+    const char* shown;
+  } rows[] = {{3, 2, "LV:12 "}, {2, 1, "LV:12 "}, {1, 0, "LV:4 "}, {0, 0, "LV:4 "}};
   tmy.lv = 4;
-  game.state.enen_boost = 1;
-  ExpectOpening(0);
-  ExpectDodge();
-  ExpectClosing();
-  bouken_bClick(game);
-  EXPECT_EQ(game.state.enen_boost, 0);
-  EXPECT_NE(screen.Caption(Control::state_l).find("LV:4 "), std::string::npos);
-}
-
-TEST_F(AdventureTurnTest, ABoostThatIsOffStaysOff) {
-  ExpectOpening(0);
-  ExpectDodge();
-  ExpectClosing();
-  bouken_bClick(game);
-  EXPECT_EQ(game.state.enen_boost, 0);
+  for (const auto& row : rows) {
+    SCOPED_TRACE("boost " + std::to_string(row.before));
+    game.state.enen_boost = row.before;
+    ExpectOpening(0);
+    ExpectDodge();
+    ExpectClosing();
+    bouken_bClick(game);
+    EXPECT_EQ(game.state.enen_boost, row.after);
+    EXPECT_NE(screen.Caption(Control::state_l).find(row.shown), std::string::npos)
+        << screen.Caption(Control::state_l);
+  }
 }
 
 // En-En sets the boost after the press's own countdown, so the closing

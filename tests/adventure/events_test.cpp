@@ -453,13 +453,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, BossMapTest,
                                            BossMapRow{255, 255}, BossMapRow{1000, 255},
                                            BossMapRow{INT32_MAX, 255}, BossMapRow{-7, 0}));
 
-TEST_F(OneEventTest, ABossOnTheFirstMapLeadsToMapOne) {
+// With an empty map table, the boss of the first map leads to map 1 and names
+// it with an empty name.
+TEST_F(OneEventTest, ABossOnTheFirstMapLeadsToMapOneEvenWithoutItsName) {
   RunEvent(game, EventGroup::kFight, 11);
   EXPECT_EQ(tmy.map_no, 1);
-}
-
-TEST_F(OneEventTest, AnEmptyMapLineIsAnEmptyName) {
-  RunEvent(game, EventGroup::kFight, 11);
   EXPECT_EQ(Message(),
             Sjis("ボスが現れた!!\rあなたの攻撃\rボスをコナゴナにした!!\r経験値を10かくとく！\rNEXTMAP【"
                  "のほこら】に入った!!"));
@@ -476,26 +474,32 @@ TEST_F(OneEventTest, EnEnRestartsARunningBoost) {
 
 // With no line to pick among 0..254, an event names nobody and changes only
 // what needs no line: no draw is made and no item is gained.
-TEST_F(OneEventTest, AFindInAnEmptyTableNamesNothingAndGivesNoItem) {
+TEST_F(OneEventTest, AnEventFromAnEmptyTableNamesNothingAndKeepsItsOtherChanges) {
   game.tables.item_names[255] = Sjis("とどかない");
-  RunEvent(game, EventGroup::kFight, 7);
-  EXPECT_EQ(Message(),
-            Sjis("敵が現れた!!\rあなたの攻撃\r敵を粉砕した!!\r経験値1かくとく！\r【】を見つけた!!"));
-  EXPECT_EQ(tmy.exp, 1);
+  const struct {
+    const char* what;
+    EventGroup group;
+    int32_t inner_roll;
+    std::string message;
+    int32_t Tmy::*counted;  // what the event still counts
+    int32_t days;           // the days it takes
+  } rows[] = {
+      {"a find gives no item", EventGroup::kFight, 7,
+       Sjis("敵が現れた!!\rあなたの攻撃\r敵を粉砕した!!\r経験値1かくとく！\r【】を見つけた!!"), &Tmy::exp, 0},
+      {"a companion still joins", EventGroup::kWonder, 6, Sjis("が仲間になった!!"), &Tmy::nakama, 10},
+      {"a rare item is still counted", EventGroup::kBlessing, 4, Sjis("レアitem【】を見つけた!!"), &Tmy::rare,
+       0},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    const int32_t counted = tmy.*row.counted;
+    const int32_t days_left = tmy.days_left;
+    RunEvent(game, row.group, row.inner_roll);
+    EXPECT_EQ(screen.ShownTexts().back(), row.message);
+    EXPECT_EQ(tmy.*row.counted, counted + 1);
+    EXPECT_EQ(tmy.days_left, days_left - row.days);
+  }
   for (int32_t count : tmy.item_count) EXPECT_EQ(count, 0);
-}
-
-TEST_F(OneEventTest, ACompanionFromAnEmptyTableStillJoins) {
-  RunEvent(game, EventGroup::kWonder, 6);
-  EXPECT_EQ(Message(), Sjis("が仲間になった!!"));
-  EXPECT_EQ(tmy.nakama, 1);
-  EXPECT_EQ(tmy.days_left, 355);
-}
-
-TEST_F(OneEventTest, ARareItemFromAnEmptyTableIsStillCounted) {
-  RunEvent(game, EventGroup::kBlessing, 4);
-  EXPECT_EQ(Message(), Sjis("レアitem【】を見つけた!!"));
-  EXPECT_EQ(tmy.rare, 1);
 }
 
 // A missing picture stops the event before its draws, message and changes.

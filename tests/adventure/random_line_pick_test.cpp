@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "support/scripted_random.h"
 
 namespace pelun3 {
@@ -11,26 +13,26 @@ namespace {
 
 using testing::ScriptedRandom;
 
-TEST(RandomLinePick, DrawsAgainUntilItLandsOnAFilledLine) {
-  TextTable table;
-  table[3] = "three";
-  table[200] = "two hundred";
-  ScriptedRandom random{{255, 0}, {255, 7}, {255, 200}};
-  EXPECT_EQ(PickLine(table, random), 200);
-}
-
-TEST(RandomLinePick, TakesTheFirstDrawWhenItsLineIsFilled) {
-  TextTable table;
-  table[0] = "zero";
-  ScriptedRandom random{{255, 0}};
-  EXPECT_EQ(PickLine(table, random), 0);
-}
-
-TEST(RandomLinePick, LineTwoHundredFiftyFourIsTheLastThatCanBePicked) {
-  TextTable table;
-  table[254] = "last";
-  ScriptedRandom random{{255, 254}};
-  EXPECT_EQ(PickLine(table, random), 254);
+// Each row: the filled lines, the draws the pick makes, and the line picked.
+TEST(RandomLinePick, DrawsUntilItLandsOnAFilledLine) {
+  const struct {
+    const char* what;
+    std::vector<int> filled;
+    std::vector<int32_t> draws;
+    int32_t picked;
+  } rows[] = {
+      {"the first draw lands on a filled line", {0}, {0}, 0},
+      {"empty lines are drawn again", {3, 200}, {0, 7, 200}, 200},
+      {"line 254 is the last that can be picked", {254}, {254}, 254},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.what);
+    TextTable table;
+    for (const int line : row.filled) table[static_cast<size_t>(line)] = "filled";
+    ScriptedRandom random;
+    for (const int32_t draw : row.draws) random.Expect(255, draw);
+    EXPECT_EQ(PickLine(table, random), row.picked);
+  }
 }
 
 // Line 255 is outside the pick: a table filled only there is as good as empty,

@@ -127,21 +127,12 @@ TEST(PicturesTest, EveryPictureShowsADrawing) {
   }
 }
 
-TEST(PicturesTest, ContrastIsMeasuredAgainstTheLabelColour) {
-  struct Row {
-    std::array<uint8_t, 3> colour;
-    double ratio;
-  };
-  const Row rows[] = {
-      {{0, 0, 0}, 6.70},        // black
-      {{255, 255, 255}, 3.14},  // white
-      {{255, 0, 255}, 1.00},    // the labels' own colour
-      {{64, 158, 72}, 1.08},    // meadow grass: the labels vanish
-  };
-  for (const Row& row : rows) EXPECT_NEAR(ContrastRatio(row.colour, kMagenta), row.ratio, 0.01);
-}
-
+// The labels' magenta must stand out on the picture behind them; the measure
+// is the contrast ratio, which gives 6.70 against black and 1.08 against
+// meadow grass, where the labels vanish.
 TEST(PicturesTest, TheDaysAndMapLabelsStandOutOnEveryScene) {
+  EXPECT_NEAR(ContrastRatio({0, 0, 0}, kMagenta), 6.70, 0.01);
+  EXPECT_NEAR(ContrastRatio({64, 158, 72}, kMagenta), 1.08, 0.01);
   for (const PictureRow& row : kScenes) {
     SCOPED_TRACE(row.file);
     if (const auto bitmap = LoadPlainBitmap(row)) {

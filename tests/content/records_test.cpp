@@ -40,10 +40,22 @@ TEST(RecordsTest, CleanAchievementsAreNineZeros) {
   EXPECT_EQ(ReadBytes(kClean / "ex.dat"), "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n");
 }
 
-TEST(RecordsTest, GameFolderHasARecordAndAchievements) {
-  // Their content may be a player's by now, so only their presence is checked.
-  EXPECT_TRUE(fs::is_regular_file(fs::path(PELUN3_GAME_DIR) / "dat" / "my.dat"));
-  EXPECT_TRUE(fs::is_regular_file(fs::path(PELUN3_GAME_DIR) / "dat" / "ex.dat"));
+// The build copies the clean files in, and a player's game may have written
+// them since: either way they are whole files that the game reads and writes
+// back byte for byte, and without a results sheet no record was ever saved.
+TEST(RecordsTest, GameFolderHoldsRecordsTheGameReadsBackByteForByte) {
+  const fs::path game = PELUN3_GAME_DIR;
+  const std::string record = ReadBytes(game / "dat" / "my.dat");
+  const std::string achievements = ReadBytes(game / "dat" / "ex.dat");
+  GameState state;
+  GameTables tables;
+  LoadProgress progress;
+  LoadData(GamePaths(game), state, tables, progress);
+  EXPECT_EQ(record, RecordFileBytes(state));
+  EXPECT_EQ(achievements, AchievementsFileBytes(state.tmy.achievements));
+  if (!fs::exists(game / "結果.txt")) {
+    EXPECT_EQ(record, ReadBytes(kClean / "my.dat")) << "no game has saved a record here";
+  }
 }
 
 }  // namespace

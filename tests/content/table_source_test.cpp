@@ -7,28 +7,29 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace pelun3::tables {
 namespace {
 
 using ::testing::HasSubstr;
 
-TEST(TableSourceTest, PadsWithEmptyLinesToTheFileLength) {
-  const std::vector<std::string> lines = ConvertTableSource("a\nb\n", 4);
-  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b", "", ""}));
-}
-
-TEST(TableSourceTest, ConvertsToShiftJisKeepingBlanksAndEmptyLines) {
-  const std::vector<std::string> lines = ConvertTableSource(" ペルン \n\nﾎﾟﾙｶ\n", 3);
-  EXPECT_EQ(lines, (std::vector<std::string>{" \x83\x79\x83\x8B\x83\x93 ", "", "\xCE\xDF\xD9\xB6"}));
-}
-
-TEST(TableSourceTest, ReadsCrLfAndAMissingLastLineEndTheSame) {
-  EXPECT_EQ(ConvertTableSource("a\r\nb\r\n", 2), ConvertTableSource("a\nb", 2));
-}
-
-TEST(TableSourceTest, ASourceOfExactlyTheFileLengthIsWhole) {
-  EXPECT_EQ(ConvertTableSource("a\nb\n", 2).size(), 2u);
+// Each row: a source, the file's length in lines, and the Shift_JIS lines.
+TEST(TableSourceTest, ConvertsEachSourceLineToOneFileLine) {
+  const struct {
+    const char* what;
+    std::string source;
+    size_t lines;
+    std::vector<std::string> converted;
+  } rows[] = {
+      {"padded with empty lines", "a\nb\n", 4, {"a", "b", "", ""}},
+      {"exactly the file's length", "a\nb\n", 2, {"a", "b"}},
+      {"blanks and empty lines kept, in Shift_JIS", " ペルン \n\nﾎﾟﾙｶ\n", 3,
+       {" \x83\x79\x83\x8B\x83\x93 ", "", "\xCE\xDF\xD9\xB6"}},
+      {"CR LF", "a\r\nb\r\n", 2, {"a", "b"}},
+      {"no end after the last line", "a\nb", 2, {"a", "b"}},
+  };
+  for (const auto& row : rows) EXPECT_EQ(ConvertTableSource(row.source, row.lines), row.converted) << row.what;
 }
 
 struct RefusedSource {

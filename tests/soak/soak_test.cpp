@@ -84,7 +84,9 @@ TEST(Soak, EveryRuleHoldsAfterEveryRefreshThroughManyRuns) { Soak(PELUN3_SOAK_PR
 
 // Refreshes finish their steps before they raise a picture error, and a
 // handler stopped by one leaves nothing the next refresh cannot mend.
-TEST(Soak, EveryRuleHoldsWhilePicturesGoMissingAndComeBack) { Soak(PELUN3_SOAK_PRESSES / 5, true); }
+TEST(Soak, EveryRuleHoldsWhilePicturesGoMissingAndComeBack) {
+  Soak(PELUN3_SOAK_MISSING_PICTURE_PRESSES, true);
+}
 
 }  // namespace
 }  // namespace pelun3

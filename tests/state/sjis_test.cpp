@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 
 namespace pelun3 {
@@ -83,11 +84,52 @@ TEST(Cp932ToUtf8, ShowsLineBreaksAndSurvivesBadBytes) {
   for (const auto& row : rows) EXPECT_EQ(row.utf8, Cp932ToUtf8(row.sjis)) << row.what;
 }
 
-TEST(Cp932ToUtf8, NeverFailsOnAnyByte) {
-  std::string every_byte;
-  for (int b = 0; b < 256; ++b) every_byte.push_back(static_cast<char>(b));
-  const std::string shown = Cp932ToUtf8(every_byte + every_byte);
-  EXPECT_FALSE(shown.empty());
+const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+bool IsLeadByte(int byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+
+// What one byte alone shows: ASCII as itself (CR as a line break), half-width
+// katakana from U+FF61, a lead byte at the end nothing, any other byte U+FFFD.
+std::string ShownAlone(int byte) {
+  if (byte == '\r') return "\n";
+  if (byte < 0x80) return std::string(1, static_cast<char>(byte));
+  if (byte >= 0xA1 && byte <= 0xDF) {
+    const int code = 0xFF61 + byte - 0xA1;
+    return {static_cast<char>(0xE0 | (code >> 12)), static_cast<char>(0x80 | ((code >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (code & 0x3F))};
+  }
+  return IsLeadByte(byte) ? "" : kReplacement;
+}
+
+TEST(Cp932ToUtf8, EveryByteAloneShowsItselfOrTheReplacement) {
+  for (int byte = 0; byte < 256; ++byte) {
+    EXPECT_EQ(ShownAlone(byte), Cp932ToUtf8(std::string(1, static_cast<char>(byte)))) << byte;
+  }
+}
+
+// Every pair after a lead byte: a CP932 character comes back as one
+// character that encodes to the same shown text again; a pair that is none
+// shows U+FFFD for the lead byte and then the second byte alone.
+TEST(Cp932ToUtf8, KeepsEveryDoubleByteCharacterAndReplacesEveryBadPair) {
+  int characters = 0;
+  for (int lead = 0; lead < 256; ++lead) {
+    if (!IsLeadByte(lead)) continue;
+    for (int trail = 0; trail < 256; ++trail) {
+      const std::string pair{static_cast<char>(lead), static_cast<char>(trail)};
+      const std::string shown = Cp932ToUtf8(pair);
+      if (shown.find(kReplacement) == std::string::npos) {
+        ++characters;
+        const std::optional<std::string> again = Utf8ToCp932(shown);
+        ASSERT_TRUE(again) << lead << " " << trail;
+        EXPECT_EQ(shown, Cp932ToUtf8(*again)) << lead << " " << trail;
+        EXPECT_EQ(again->size(), 2u) << lead << " " << trail;
+      } else {
+        EXPECT_EQ(kReplacement + ShownAlone(trail), shown) << lead << " " << trail;
+      }
+    }
+  }
+  // JIS X 0208 with the NEC and IBM extensions and the user-defined area.
+  EXPECT_GT(characters, 9000);
 }
 
 }  // namespace

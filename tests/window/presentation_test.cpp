@@ -436,7 +436,7 @@ TEST_F(Presentation, PlayWaveKeepsTheLastSoundLoadedAndNeverFails) {
   EXPECT_NE(played, before);
   form->PlayWave("missing.wav");
   EXPECT_EQ(form->cur_wave(), played);
-  QTest::qWait(20);
+  // A box would have opened and been answered inside the call.
   EXPECT_TRUE(catcher->boxes.empty());
 }
 
