@@ -137,6 +137,11 @@ for tree in "$installed" "$unpacked/usr"; do
   env -u DISPLAY "$(game_of "$tree")" --help >"$work/help.txt" && status=0 || status=$?
   check "--help exits 0" [ "$status" -eq 0 ]
   check "--help names --no-flash" grep -q -- '--no-flash' "$work/help.txt"
+  # The menu's actions start the game with options it knows.
+  knows_option() { env -u DISPLAY "$(game_of "$tree")" "$1" --version >/dev/null 2>&1; }
+  for option in $(sed -n 's/^Exec=pelun3 //p' "$desktop"); do
+    check "the desktop action's $option is the game's own" knows_option "$option"
+  done
   env -u DISPLAY "$(game_of "$tree")" --no-such-option >"$work/out.txt" 2>"$work/err.txt" && status=0 || status=$?
   check "a wrong option exits 2" [ "$status" -eq 2 ]
   check "a wrong option prints the usage line on stderr" grep -q '^usage: pelun3 ' "$work/err.txt"
