@@ -73,7 +73,11 @@ PcmWave ReadWave(std::string_view file) {
       have_format = true;
     } else if (id == "data") {
       if (!have_format) Damaged("the samples come before their format");
-      if (size % static_cast<uint64_t>(wave.channels * wave.bits / 8) != 0) Damaged("the samples end inside a frame");
+      const uint64_t frame_bytes = static_cast<uint64_t>(wave.channels * wave.bits / 8);
+      if (size % frame_bytes != 0) Damaged("the samples end inside a frame");
+      if (size / frame_bytes > static_cast<uint64_t>(wave.rate) * kMaxWaveSeconds) {
+        Damaged("the sound is longer than a minute");
+      }
       wave.samples = body;
       return wave;
     }

@@ -20,6 +20,11 @@ class DamagedWaveError : public std::runtime_error {
 // few kilobytes of file became minutes of memory.
 inline constexpr int kMinWaveRate = 1000;
 inline constexpr int kMaxWaveRate = 384000;
+// No sound of the game lasts more than a few seconds. A longer one is
+// refused: converted to the output rate, the memory a sound takes follows
+// its length, not its file (a 5 MB file at 1000 Hz would become 880 MB), so
+// this bounds every loaded sound at about 10 MB.
+inline constexpr int kMaxWaveSeconds = 60;
 
 struct PcmWave {
   int channels = 0;  // 1 or 2
@@ -30,7 +35,8 @@ struct PcmWave {
 };
 
 // The format and samples of the first data chunk. Throws DamagedWaveError
-// for anything but PCM (plain or in the extensible format), mono or stereo.
+// for anything but PCM (plain or in the extensible format), mono or stereo,
+// of at most kMaxWaveSeconds.
 PcmWave ReadWave(std::string_view file);
 
 }  // namespace pelun3

@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdint>
@@ -432,6 +433,31 @@ INSTANTIATE_TEST_SUITE_P(
                                                        WaveBytes({.bits = 32, .tag = 3}, std::string(80, '\x20')));
                                  }}),
     NamedAfterTheRow());
+
+// The peak of the memory this process has taken so far, in bytes.
+long PeakMemoryBytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss * 1024L;
+}
+
+// A valid sound at the lowest rate the mixer takes is small on disk, but the
+// memory a converted sound takes follows its length: a sound longer than a
+// minute is refused before it takes any, and one of a minute plays whole.
+TEST_F(SoundMixerTest, ASoundLongerThanAMinuteIsRefusedBeforeItTakesMemory) {
+  const WaveFormat slow{.rate = 1000, .channels = 1, .bits = 8};
+  const fs::path long_file = folder_.Root() / "long.wav";
+  WriteWave(long_file, slow, std::string(5'000'000, '\xC0'));  // 83 minutes
+  const long before = PeakMemoryBytes();
+
+  EXPECT_THROW(mixer_->OpenWave(long_file), SoundError);
+
+  EXPECT_LT(PeakMemoryBytes() - before, 64L << 20) << "converting the sound took the memory it would hold";
+  const fs::path minute_file = folder_.Root() / "minute.wav";
+  WriteWave(minute_file, slow, std::string(60'000, '\xC0'));
+  mixer_->Play(mixer_->OpenWave(minute_file));
+  EXPECT_EQ(Sounding(PlayOut()).size(), std::size_t{60} * SoundMixer::kOutputRate * kStereo);
+}
 
 struct NoOutputRow {
   const char* name;
