@@ -63,10 +63,12 @@ PadNavigation::PadNavigation(QWidget& form, const FormControls& controls,
                              std::function<QRect()> game_rect)
     : form_(form), controls_(controls), game_rect_(std::move(game_rect)),
       frame_(new FocusFrame(form)) {
-  QObject::connect(qApp, &QApplication::focusChanged, frame_, [this] {
+  focus_followed_ = QObject::connect(qApp, &QApplication::focusChanged, frame_, [this] {
     if (attached_) frame_->Follow();
   });
 }
+
+PadNavigation::~PadNavigation() { QObject::disconnect(focus_followed_); }
 
 void PadNavigation::SetAttached(bool attached) {
   attached_ = attached;

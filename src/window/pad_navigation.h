@@ -32,6 +32,11 @@ class PadNavigation {
  public:
   // `game_rect` is where the game stands in the window.
   PadNavigation(QWidget& form, const FormControls& controls, std::function<QRect()> game_rect);
+  // The frame is the form's child and outlives this object while the form
+  // takes its children down, so the focus connection goes first.
+  ~PadNavigation();
+  PadNavigation(const PadNavigation&) = delete;
+  PadNavigation& operator=(const PadNavigation&) = delete;
 
   void Act(PadAction action);
   void SetAttached(bool attached);
@@ -48,6 +53,7 @@ class PadNavigation {
   std::function<QRect()> game_rect_;
   FocusFrame* frame_;
   bool attached_ = false;
+  QMetaObject::Connection focus_followed_;
 };
 
 }  // namespace pelun3
