@@ -81,6 +81,7 @@ int main(int argc, char* argv[]) {
   options.remember = [&settings](pelun3::Choice choice, int value) {
     settings.Remember(choice, value);
   };
+  pelun3::ApplySoundChoices(*mixer, options.choices);
   pelun3::TForm1 form(paths, *mixer, std::move(options));
   // Its box has told the player; the other copy keeps the records.
   if (form.game().session.another_copy_running) return 1;

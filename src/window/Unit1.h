@@ -39,13 +39,18 @@ struct WindowOptions {
   // title only shakes, for players who are sensitive to flashing.
   bool title_flashing = true;
   // The player's own choices at start-up: the settings file's, with the
-  // command line's over them.
+  // command line's over them. The window takes the zoom and the full screen;
+  // mute and volume are the mixer's (ApplySoundChoices).
   PlaySettings choices;
   // Keeps a choice the player changes while playing; by default none is kept.
   std::function<void(Choice, int)> remember;
   // The random source's start seed (PELUN3_SEED); none: the time of day.
   std::optional<uint32_t> seed;
 };
+
+// Sets the mixer to the start's sound choices. The mixer holds them from then
+// on: the window's keys change them there.
+void ApplySoundChoices(SoundMixer& mixer, const PlaySettings& choices);
 
 class PadNavigation;
 class ScreenMode;
@@ -71,7 +76,8 @@ class TForm1 final : public QWidget, public Screen {
   SoundMixer::WaveHandle cur_wave() const { return cur_wave_; }
   FramePacer& frame_pacer() { return frame_pacer_; }
   const ScreenMode& screen_mode() const { return *screen_mode_; }
-  const PlaySettings& Choices() const { return options_.choices; }
+  // The choices in force: the window's own and the mixer's.
+  PlaySettings Choices() const;
   // The player's choices, from the keys or a pad; each is remembered.
   void ChooseZoom(int zoom);
   void ToggleFullScreen();

@@ -16,6 +16,18 @@ constexpr int kVolumeStep = 10;
 
 }  // namespace
 
+void ApplySoundChoices(SoundMixer& mixer, const PlaySettings& choices) {
+  mixer.SetMuted(choices.muted);
+  mixer.SetVolume(choices.volume);
+}
+
+PlaySettings TForm1::Choices() const {
+  PlaySettings choices = options_.choices;
+  choices.muted = mixer_.Muted();
+  choices.volume = mixer_.Volume();
+  return choices;
+}
+
 void TForm1::BindChoices() {
   screen_mode_ = new ScreenMode(*this, controls_);
   screen_mode_->SetZoom(options_.choices.zoom);
@@ -49,14 +61,14 @@ void TForm1::ToggleFullScreen() {
 }
 
 void TForm1::ToggleMute() {
-  options_.choices.muted = !options_.choices.muted;
-  Remember(Choice::kMuted, options_.choices.muted);
+  mixer_.SetMuted(!mixer_.Muted());
+  Remember(Choice::kMuted, mixer_.Muted());
 }
 
 void TForm1::StepVolume(int steps) {
-  const int volume = std::clamp(options_.choices.volume + steps * kVolumeStep, 0, 100);
-  if (volume == options_.choices.volume) return;
-  options_.choices.volume = volume;
+  const int volume = std::clamp(mixer_.Volume() + steps * kVolumeStep, 0, 100);
+  if (volume == mixer_.Volume()) return;
+  mixer_.SetVolume(volume);
   Remember(Choice::kVolume, volume);
 }
 

@@ -36,7 +36,7 @@ void TForm1::PlayWave(const std::string& file) {
     const SoundMixer::WaveHandle previous = cur_wave_;
     cur_wave_ = wave;
     if (previous != 0) mixer_.Release(previous);
-    if (!options_.choices.muted) mixer_.Play(wave);
+    mixer_.Play(wave);
   } catch (const SoundError&) {
     // A sound that cannot be played is left out; the game goes on.
   }

@@ -74,6 +74,9 @@ class PlayChoices : public WindowTest {
   void TearDown() override {
     WindowTest::TearDown();
     qunsetenv("XDG_CONFIG_HOME");
+    // The mixer is the whole test program's.
+    TestMixer().SetMuted(false);
+    TestMixer().SetVolume(100);
   }
 
   // The window as the game starts it: the settings file's choices, with
@@ -83,6 +86,7 @@ class PlayChoices : public WindowTest {
     options.choices = SettingsFile().Read();
     if (zoom_over) options.choices.zoom = *zoom_over;
     options.remember = [](Choice choice, int value) { SettingsFile().Remember(choice, value); };
+    ApplySoundChoices(TestMixer(), options.choices);
     form = std::make_unique<TForm1>(GamePaths(folder.Path()), TestMixer(), options, &random);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), ScaledWait(5000)));
@@ -284,19 +288,33 @@ TEST_F(PlayChoices, TheSoundKeysAreRememberedAndTheNameBoxTypesThem) {
   Start();
   Press(Qt::Key_M);
   EXPECT_TRUE(form->Choices().muted);
+  EXPECT_TRUE(TestMixer().Muted());
+  // Muted, a sound is not even loaded.
+  const SoundMixer::WaveHandle held = form->cur_wave();
+  form->PlayWave("1.wav");
+  EXPECT_EQ(form->cur_wave(), held);
   Press(Qt::Key_Minus);
   Press(Qt::Key_Minus);
   EXPECT_EQ(form->Choices().volume, 80);
   Press(Qt::Key_Plus);
+  EXPECT_EQ(TestMixer().Volume(), 90);
   EXPECT_EQ(SettingsFile().Read(), (PlaySettings{1, false, true, 90}));
   Press(Qt::Key_M);
+  EXPECT_FALSE(TestMixer().Muted());
   EXPECT_FALSE(SettingsFile().Read().muted);
+  form.reset();
 
+  // The next start is as quiet as the last was left.
+  Start();
+  EXPECT_EQ(TestMixer().Volume(), 90);
+
+  Press(Qt::Key_M);
+  ASSERT_TRUE(TestMixer().Muted());
   QLineEdit* name = form->Controls().entry_l;
   name->setFocus();
   QTest::keyClicks(name, "m-");
   EXPECT_TRUE(name->text().endsWith(QLatin1String("m-"))) << name->text().toStdString();
-  EXPECT_FALSE(form->Choices().muted);
+  EXPECT_TRUE(form->Choices().muted);
   EXPECT_EQ(form->Choices().volume, 90);
 }
 
