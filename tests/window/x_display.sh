@@ -23,7 +23,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# Without -noreset the server resets whenever its last client leaves, and a
+# game started in that moment (the next start of a check) cannot connect.
+Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 server=$!
 
 no_server() {
@@ -48,4 +50,8 @@ done
 
 status=0
 "$@" || status=$?
+if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+  echo "--- the X server's log ($DISPLAY):"
+  cat "$work/xvfb.log"
+fi
 exit "$status"
