@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Starts the built game as a player's desktop would, on the X server of
-# xvfb-run: a second copy on the same records must show one box and end
+# its own: a second copy on the same records must show one box and end
 # without touching a file, while a copy on another folder plays beside the
 # first; and each signal with which a desktop ends a session (TERM, HUP, INT,
 # QUIT) must end the game after writing ex.dat, as its close would.
 #
-#   xvfb-run -a -s "-screen 0 800x600x24" sessions_check.sh GAME_DIR CLOSE_WINDOW
+#   x_display.sh 800x600x24 bash sessions_check.sh GAME_DIR CLOSE_WINDOW
 #
 # Every wait ends at a deadline that scales with the build (x_session.sh).
 set -euo pipefail
