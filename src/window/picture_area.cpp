@@ -38,21 +38,16 @@ void PictureArea::UpdateOpacity() {
 void PictureArea::resizeEvent(QResizeEvent*) { UpdateOpacity(); }
 
 // The flicker blacks the area out every 10 ms. A canvas of the area's own
-// size becomes one black image kept for the purpose, shared rather than
-// filled, so that a canvas still sharing a title frame is never copied only
-// to be painted over.
+// size becomes a fill, painted black without a picture behind it, so that no
+// black image is kept for the purpose and a canvas still sharing a title
+// frame is never copied only to be painted over.
 void PictureArea::FillBlack() {
   if (black_) return;
   black_ = true;
-  const QSize area = AreaSize();
-  if (picture_.isNull() || picture_.size() == area) {
-    if (black_canvas_.size() != area) {
-      black_canvas_ = QImage(area, QImage::Format_RGB32);
-      black_canvas_.fill(Qt::black);
-    }
-    picture_ = black_canvas_;
+  if (picture_.isNull() || picture_.size() == size()) {
+    picture_ = QImage();
   } else {
-    QPainter(&picture_).fillRect(QRect(QPoint(), area), Qt::black);
+    QPainter(&picture_).fillRect(rect(), Qt::black);
   }
   UpdateOpacity();
   update();
@@ -68,7 +63,10 @@ void PictureArea::DrawFrame(const QImage& frame) {
 }
 
 void PictureArea::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
+  if (picture_.isNull()) {
+    if (black_) QPainter(this).fillRect(rect(), Qt::black);
+    return;
+  }
   QPainter painter(this);
   // Without smooth transformation a scaled painter samples the nearest
   // picture pixel: each one becomes a sharp block.

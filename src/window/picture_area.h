@@ -25,8 +25,10 @@ class PictureArea final : public QWidget {
   QSize AreaSize() const { return size() / scale_; }
 
   // Drawing goes onto the picture itself; with no picture loaded the canvas
-  // is a surface of the area's own size.
+  // is a surface of the area's own size. A canvas of the area's size blacked
+  // out all over holds no picture: it is painted as a black fill.
   void FillBlack();
+  bool ShowsBlack() const { return black_; }
   // Copies `frame`, a finished picture of the area's own size, over the
   // whole canvas.
   void DrawFrame(const QImage& frame);
@@ -44,7 +46,6 @@ class PictureArea final : public QWidget {
   // Whether the area's rectangle of the canvas is black all over, as the
   // flicker leaves it at every other tick.
   bool black_ = false;
-  QImage black_canvas_;
 };
 
 }  // namespace pelun3

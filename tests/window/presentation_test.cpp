@@ -257,15 +257,6 @@ class PacedPresentation : public Presentation {
   TickSchedule::TimePoint tick_now_ = TickSchedule::TimePoint(std::chrono::hours(1));
 };
 
-bool AllBlack(const QImage& picture) {
-  for (int y = 0; y < picture.height(); ++y) {
-    for (int x = 0; x < picture.width(); ++x) {
-      if (picture.pixelColor(x, y) != Qt::black) return false;
-    }
-  }
-  return !picture.isNull();
-}
-
 // Every tick blacks the area out or draws the title in one of its placements
 // and turns the phase, whether or not a frame reaches the screen; the frame
 // that does shows the picture of the latest tick.
@@ -279,7 +270,8 @@ TEST_F(PacedPresentation, TheFlickerDrawsAndTurnsAtEveryTickWhilePaintingWaitsFo
     Tick();
     EXPECT_EQ(phase, 1 - before) << "tick " << tick;
     if (before == 0) {
-      EXPECT_TRUE(AllBlack(area->Picture())) << "tick " << tick;
+      EXPECT_TRUE(area->ShowsBlack()) << "tick " << tick;
+      EXPECT_TRUE(area->Picture().isNull()) << "tick " << tick << ": a black fill keeps no picture";
     } else {
       const auto placements = {0, 1, 2, 3};
       EXPECT_TRUE(std::any_of(placements.begin(), placements.end(),
