@@ -4,9 +4,11 @@
 #include <QTest>
 #include <algorithm>
 #include <map>
+#include <string>
 
 #include "label_ink.h"
 #include "state/sjis.h"
+#include "window/game_label.h"
 #include "window_fixture.h"
 
 namespace pelun3::testing {
@@ -47,6 +49,39 @@ std::string CutGlyphs(QLabel& label) {
   if (ink.height() < whole.height()) return "cut at the top or bottom";
   if (ink.width() < whole.width()) return "cut at a side";
   return {};
+}
+
+// The score strip is drawn from the layouts it keeps of its last captions: a
+// caption shown again looks as it did, whether its layout was kept or had to
+// be made again, and a new font (a zoom's) lays every caption out afresh.
+TEST_F(Labels, ACaptionShownAgainLooksAsItDidAndANewFontLaysItOutAfresh) {
+  auto* score = Find<QLabel>("score_l");
+  const auto shown = [&](const char* caption) {
+    form->SetCaption(Control::score_l, Sjis(caption));
+    return score->grab().toImage();
+  };
+  const QImage first = shown("POINT:1点");
+  EXPECT_NE(shown("POINT:2点"), first);
+  EXPECT_EQ(shown("POINT:1点"), first) << "from its kept layout";
+  for (int score_value = 10; score_value < 40; ++score_value) {
+    shown(("POINT:" + std::to_string(score_value) + "点").c_str());
+  }
+  EXPECT_EQ(shown("POINT:1点"), first) << "laid out again after thirty others";
+
+  const QFont design = score->font();
+  QFont smaller = design;
+  smaller.setPixelSize(design.pixelSize() - 4);
+  score->setFont(smaller);
+  GameLabel fresh(nullptr, score->wordWrap());
+  fresh.setGeometry(score->geometry());
+  fresh.setPalette(score->palette());
+  fresh.setAutoFillBackground(score->autoFillBackground());
+  fresh.setFont(smaller);
+  fresh.setText(score->text());
+  EXPECT_NE(fresh.grab().toImage(), first);
+  EXPECT_EQ(score->grab().toImage(), fresh.grab().toImage()) << "laid out afresh in the new font";
+  score->setFont(design);
+  EXPECT_EQ(score->grab().toImage(), first);
 }
 
 TEST_F(Labels, EveryLabelShowsWholeGlyphs) {
