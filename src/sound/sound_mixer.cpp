@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -41,11 +44,6 @@ class DeviceLock {
  private:
   SDL_AudioDeviceID device_;
 };
-
-void MixChannel0(void* queue, Uint8* stream, int length) {
-  static_cast<WaveQueue*>(queue)->Mix(
-      {reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(int16_t)});
-}
 
 // Runs one SDL conversion over the first `length` bytes of `buffer`, which
 // it first grows to the room the conversion works in; returns the length of
@@ -144,10 +142,26 @@ WaveSamples LoadConverted(const std::filesystem::path& file) {
 
 }  // namespace
 
+// SDL's audio thread wakes for every buffer of the device, 86 times a second,
+// also while it plays silence or is paused. So the device is open only while
+// there is something to play: a while after the queue has run dry it is
+// closed, and the next Play opens it again.
 struct SoundMixer::Impl {
+  bool has_output = false;
+  SDL_AudioSpec wanted{};
+  std::chrono::milliseconds silence_before_closing{0};
+  // The device is opened and closed only under device_mutex, which every
+  // operation that locks the device takes first; 0 while it is closed.
+  std::mutex device_mutex;
   SDL_AudioDeviceID device = 0;
   // Shared with the audio thread: touched only under DeviceLock.
   WaveQueue queue;
+  // The audio thread tells the closer that the queue ran dry.
+  std::mutex dry_mutex;
+  std::condition_variable dry_or_stopping;
+  bool ran_dry = false;
+  bool stopping = false;
+  std::thread closer;
   std::unordered_map<WaveHandle, std::shared_ptr<const WaveSamples>> waves;
   // Waves given up while still queued. They are let go here, on the game's
   // thread, once the queue no longer holds them, so the audio thread never
@@ -175,9 +189,61 @@ struct SoundMixer::Impl {
   void LetGoOfFinished() {
     std::erase_if(released, [](const auto& wave) { return wave.use_count() == 1; });
   }
+
+  // On the audio thread, with the device locked.
+  static void MixChannel0(void* impl, Uint8* stream, int length) {
+    Impl& self = *static_cast<Impl*>(impl);
+    const bool was_playing = !self.queue.Idle();
+    self.queue.Mix({reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(int16_t)});
+    if (was_playing && self.queue.Idle()) self.NoteRanDry();
+  }
+
+  void NoteRanDry() {
+    {
+      const std::lock_guard guard(dry_mutex);
+      if (ran_dry) return;
+      ran_dry = true;
+    }
+    dry_or_stopping.notify_one();
+  }
+
+  // Call under device_mutex. The device starts paused.
+  void OpenDevice() {
+    // With no changes allowed SDL converts for the hardware itself, so the
+    // waves are converted once, to this format, when they are loaded.
+    device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device == 0) throw SoundError(SDL_GetError());
+  }
+
+  void CloseIfSilent() {
+    const std::lock_guard guard(device_mutex);
+    if (device == 0) return;
+    {
+      const DeviceLock lock(device);
+      if (!queue.Idle()) return;
+    }
+    SDL_CloseAudioDevice(device);
+    device = 0;
+    LetGoOfFinished();
+  }
+
+  // The closer's thread: each time the queue runs dry, waits for the silence
+  // to last and closes the device unless something plays again.
+  void CloseWhenSilent() {
+    std::unique_lock guard(dry_mutex);
+    for (;;) {
+      dry_or_stopping.wait(guard, [this] { return ran_dry || stopping; });
+      ran_dry = false;
+      if (dry_or_stopping.wait_for(guard, silence_before_closing, [this] { return stopping; })) return;
+      guard.unlock();
+      CloseIfSilent();
+      guard.lock();
+    }
+  }
 };
 
-SoundMixer::SoundMixer(Output output) : impl_(std::make_unique<Impl>()) {
+SoundMixer::SoundMixer(Output output, std::chrono::milliseconds silence_before_closing)
+    : impl_(std::make_unique<Impl>()) {
   if (output == Output::kNone) return;
   // SDL's own SIGINT and SIGTERM handlers would keep Ctrl+C from ending the
   // Qt program.
@@ -185,27 +251,37 @@ SoundMixer::SoundMixer(Output output) : impl_(std::make_unique<Impl>()) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     throw SoundError(SDL_GetError());
   }
-  SDL_AudioSpec wanted{};
+  SDL_AudioSpec& wanted = impl_->wanted;
   wanted.freq = kOutputRate;
   wanted.format = kOutputFormat;
   wanted.channels = kOutputChannels;
   wanted.samples = kBufferFrames;
-  wanted.callback = &MixChannel0;
-  wanted.userdata = &impl_->queue;
-  // With no changes allowed SDL converts for the hardware itself, so the
-  // waves are converted once, to this format, when they are loaded.
-  impl_->device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (impl_->device == 0) {
-    SoundError error(SDL_GetError());
+  wanted.callback = &Impl::MixChannel0;
+  wanted.userdata = impl_.get();
+  impl_->silence_before_closing = silence_before_closing;
+  // The device is opened here all the same, so that a game without a usable
+  // output knows it at start-up.
+  try {
+    impl_->OpenDevice();
+  } catch (const SoundError&) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    throw error;
+    throw;
   }
   SDL_PauseAudioDevice(impl_->device, 0);
+  impl_->has_output = true;
+  impl_->closer = std::thread(&Impl::CloseWhenSilent, impl_.get());
+  impl_->NoteRanDry();
 }
 
 SoundMixer::~SoundMixer() {
-  if (impl_->device == 0) return;
-  SDL_CloseAudioDevice(impl_->device);
+  if (!impl_->has_output) return;
+  {
+    const std::lock_guard guard(impl_->dry_mutex);
+    impl_->stopping = true;
+  }
+  impl_->dry_or_stopping.notify_one();
+  impl_->closer.join();
+  if (impl_->device != 0) SDL_CloseAudioDevice(impl_->device);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -221,9 +297,16 @@ SoundMixer::WaveHandle SoundMixer::OpenWave(const std::filesystem::path& file) {
 void SoundMixer::Play(WaveHandle wave) {
   std::shared_ptr<const WaveSamples> samples = impl_->Find(wave);
   if (!Audible()) return;
-  const DeviceLock lock(impl_->device);
-  impl_->queue.Push(std::move(samples));
-  impl_->LetGoOfFinished();
+  const std::lock_guard guard(impl_->device_mutex);
+  const bool opening = impl_->device == 0;
+  if (opening) impl_->OpenDevice();
+  {
+    const DeviceLock lock(impl_->device);
+    impl_->queue.Push(std::move(samples));
+    impl_->LetGoOfFinished();
+  }
+  // The first buffer of a device opened again holds the wave already.
+  if (opening) SDL_PauseAudioDevice(impl_->device, 0);
 }
 
 void SoundMixer::Free(WaveHandle wave) {
@@ -233,40 +316,57 @@ void SoundMixer::Free(WaveHandle wave) {
   // Declared before the lock, so the memory goes after the lock is given
   // back and the audio thread is not held up by it.
   const std::shared_ptr<const WaveSamples> samples = impl_->Take(wave);
-  const DeviceLock lock(impl_->device);
-  impl_->queue.Remove(samples);
+  {
+    const std::lock_guard guard(impl_->device_mutex);
+    const DeviceLock lock(impl_->device);
+    impl_->queue.Remove(samples);
+  }
+  if (impl_->has_output) impl_->NoteRanDry();
 }
 
 void SoundMixer::Release(WaveHandle wave) {
   std::shared_ptr<const WaveSamples> samples = impl_->Take(wave);
+  const std::lock_guard guard(impl_->device_mutex);
   const DeviceLock lock(impl_->device);
   impl_->released.push_back(std::move(samples));
   impl_->LetGoOfFinished();
 }
 
 bool SoundMixer::Idle() const {
+  const std::lock_guard guard(impl_->device_mutex);
   const DeviceLock lock(impl_->device);
   return impl_->queue.Idle();
 }
 
-bool SoundMixer::Audible() const { return impl_->device != 0 && !impl_->muted; }
+bool SoundMixer::DeviceOpen() const {
+  const std::lock_guard guard(impl_->device_mutex);
+  return impl_->device != 0;
+}
+
+bool SoundMixer::Audible() const { return impl_->has_output && !impl_->muted; }
 
 void SoundMixer::SetMuted(bool muted) {
   impl_->muted = muted;
   if (!muted) return;
-  const DeviceLock lock(impl_->device);
-  impl_->queue.Clear();
-  impl_->LetGoOfFinished();
+  {
+    const std::lock_guard guard(impl_->device_mutex);
+    const DeviceLock lock(impl_->device);
+    impl_->queue.Clear();
+    impl_->LetGoOfFinished();
+  }
+  if (impl_->has_output) impl_->NoteRanDry();
 }
 
 bool SoundMixer::Muted() const { return impl_->muted; }
 
 void SoundMixer::SetVolume(int percent) {
+  const std::lock_guard guard(impl_->device_mutex);
   const DeviceLock lock(impl_->device);
   impl_->queue.SetVolume(percent);
 }
 
 int SoundMixer::Volume() const {
+  const std::lock_guard guard(impl_->device_mutex);
   const DeviceLock lock(impl_->device);
   return impl_->queue.Volume();
 }

@@ -6,6 +6,7 @@
 // also have no output at all, for a game that plays silent.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -35,10 +36,15 @@ class SoundMixer {
     kNone,    // nowhere: no device is opened and no wave is ever played
   };
 
+  // How long channel 0 stays silent before the output device is closed; the
+  // next Play opens it again.
+  static constexpr std::chrono::milliseconds kSilenceBeforeClosing{2000};
+
   // With kDevice, starts SDL audio and opens the output device with channel
   // 0, and throws SoundError when there is no usable output. With kNone,
   // opens nothing.
-  explicit SoundMixer(Output output = Output::kDevice);
+  explicit SoundMixer(Output output = Output::kDevice,
+                      std::chrono::milliseconds silence_before_closing = kSilenceBeforeClosing);
   // Closes the channel and the output device.
   ~SoundMixer();
   SoundMixer(const SoundMixer&) = delete;
@@ -48,7 +54,8 @@ class SoundMixer {
   // SoundError on a missing, unreadable or unsuitable file.
   WaveHandle OpenWave(const std::filesystem::path& file);
   // Plays the wave once on channel 0, after everything queued before it;
-  // throws SoundError for a handle that holds no wave.
+  // throws SoundError for a handle that holds no wave, or when the closed
+  // output device cannot be opened again.
   void Play(WaveHandle wave);
   // Takes the wave out of the queue (stopping it if it plays) and releases
   // it; throws SoundError for the empty handle or one that holds no wave.
@@ -59,6 +66,9 @@ class SoundMixer {
   void Release(WaveHandle wave);
   // True when channel 0 has nothing queued or playing.
   bool Idle() const;
+  // Whether the output device is open now: it is from start-up and for every
+  // Play, and closes once channel 0 has been silent kSilenceBeforeClosing.
+  bool DeviceOpen() const;
 
   // Whether a Play is heard at all: the mixer has an output and is not
   // muted. While it is not, Play plays nothing (a bad handle still throws).

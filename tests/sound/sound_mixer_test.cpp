@@ -108,9 +108,11 @@ void UseDiskOutput(const fs::path& output) {
 
 class SoundMixerTest : public ::testing::Test {
  protected:
-  SoundMixerTest() {
+  // The disk driver starts its file anew each time the device opens, so the
+  // device stays open for the whole test unless the test says otherwise.
+  explicit SoundMixerTest(std::chrono::milliseconds silence_before_closing = std::chrono::hours(1)) {
     UseDiskOutput(output_);
-    mixer_.emplace();
+    mixer_.emplace(SoundMixer::Output::kDevice, silence_before_closing);
   }
 
   fs::path Wave(const std::string& name, const std::vector<int16_t>& samples) {
@@ -123,18 +125,23 @@ class SoundMixerTest : public ::testing::Test {
     return mixer_->OpenWave(Wave(name, samples));
   }
 
-  // Lets channel 0 run dry, closes the mixer and returns every sample the
-  // device was handed.
-  std::vector<int16_t> PlayOut() {
-    // The disk driver runs flat out, so this takes a few milliseconds at most;
-    // the limit only keeps a broken queue from filling the disk.
-    for (int waited = 0; !mixer_->Idle(); ++waited) {
+  // Waits until `done` holds; the limit only keeps a broken mixer from
+  // hanging the test (or, playing, from filling the disk).
+  static void WaitFor(const std::function<bool()>& done, const char* what) {
+    for (int waited = 0; !done(); ++waited) {
       if (waited == 20000) {
-        ADD_FAILURE() << "channel 0 never ran dry";
-        break;
+        ADD_FAILURE() << "never " << what;
+        return;
       }
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+  }
+
+  // Lets channel 0 run dry, closes the mixer and returns every sample the
+  // device was handed (since it last opened).
+  std::vector<int16_t> PlayOut() {
+    // The disk driver runs flat out, so this takes a few milliseconds at most.
+    WaitFor([this] { return mixer_->Idle(); }, "ran channel 0 dry");
     mixer_.reset();
     std::ifstream file(output_, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(file), {}};
@@ -249,6 +256,28 @@ TEST_F(SoundMixerTest, TheVolumeScalesWhatComesOut) {
   mixer_->Play(Open("level.wav", std::vector<int16_t>(2 * 700, 16384)));
 
   EXPECT_EQ(Sounding(PlayOut()), std::vector<int16_t>(2 * 700, 4096));
+}
+
+class ClosingDeviceTest : public SoundMixerTest {
+ protected:
+  ClosingDeviceTest() : SoundMixerTest(std::chrono::milliseconds(0)) {}
+};
+
+// Silence wakes no audio thread: once channel 0 has run dry the device
+// closes, and the next Play opens it again and is heard whole.
+TEST_F(ClosingDeviceTest, TheDeviceClosesWhenSilentAndOpensAgainForTheNextPlay) {
+  const std::vector<int16_t> first = Tone(3000, 800, -800);
+  const std::vector<int16_t> second = Tone(2000, -900, 900);
+  const SoundMixer::WaveHandle first_wave = Open("first.wav", first);
+  const SoundMixer::WaveHandle second_wave = Open("second.wav", second);
+  mixer_->Play(first_wave);
+  WaitFor([this] { return mixer_->Idle() && !mixer_->DeviceOpen(); }, "closed the device after the sound");
+
+  mixer_->Play(second_wave);
+
+  EXPECT_TRUE(mixer_->DeviceOpen());
+  // The disk driver wrote its file anew when the device opened again.
+  EXPECT_EQ(Sounding(PlayOut()), second);
 }
 
 TEST_F(SoundMixerTest, RefusesHandlesThatHoldNoWave) {
