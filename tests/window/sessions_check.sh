@@ -13,14 +13,6 @@ set -euo pipefail
 game_dir=$1
 close_window=$2
 
-for tool in xwininfo; do
-  if ! command -v "$tool" >/dev/null; then
-    [ -n "${CI:-}" ] && { echo "FAIL: $tool is not installed"; exit 1; }
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
-
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -31,6 +23,7 @@ trap cleanup EXIT
 
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
+x_require_tools xwininfo
 
 fail() {
   echo "FAIL: $*"

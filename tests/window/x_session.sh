@@ -7,6 +7,19 @@
 
 x_wait_seconds=$(( 10 * ${PELUN3_TIME_SCALE:-1} ))
 
+# Ends the script unless every tool it names is installed: on a developer's
+# machine the check steps aside (status 77, a skip for CTest); in CI it must run.
+x_require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      [ -n "${CI:-}" ] && { echo "FAIL: $tool is not installed"; exit 1; }
+      echo "SKIP: $tool is not installed"
+      exit 77
+    fi
+  done
+}
+
 # A game started from here draws from a seed the test run chose, never from
 # the time of day.
 export PELUN3_SEED=${PELUN3_SEED:-20}

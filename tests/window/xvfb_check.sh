@@ -17,15 +17,6 @@ game_dir=$1
 close_window=$2
 screenshot=${3:-}
 
-for tool in xwininfo import convert; do
-  if ! command -v "$tool" >/dev/null; then
-    # On a developer's machine the check steps aside; in CI it must run.
-    [ -n "${CI:-}" ] && { echo "FAIL: $tool is not installed"; exit 1; }
-    echo "SKIP: $tool is not installed"
-    exit 77
-  fi
-done
-
 work=$(mktemp -d)
 pid=
 cleanup() {
@@ -37,6 +28,7 @@ cp -r "$game_dir/pelun3" "$game_dir/dat" "$game_dir/cg" "$work/"
 
 # shellcheck source=x_session.sh
 . "$(dirname "$0")/x_session.sh"
+x_require_tools xwininfo import convert
 
 fail() {
   echo "FAIL: $*"
