@@ -157,8 +157,9 @@ if [ "$(id -u)" -eq 0 ]; then
 fi
 
 # An X server of our own that any local user may use; -displayfd picks a free
-# display number.
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -ac >"$work/xvfb.log" 2>&1 3>"$work/display" &
+# display number, and -noreset keeps it from resetting each time the game that
+# was its last client ends, which refused the next game for a moment.
+Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset -ac >"$work/xvfb.log" 2>&1 3>"$work/display" &
 pids+=($!)
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$work/display")"
