@@ -8,6 +8,7 @@
 #include <stdlib.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -156,14 +157,19 @@ class SoundMixerTest : public ::testing::Test {
 };
 
 // What was heard: the start of `cut_short` (any part of it, none at all
-// too), then `whole` from its first sample to its last.
+// too), then the silence the device is handed while nothing is queued (a
+// busy or a fast machine may fit some in), then `whole` from its first
+// sample to its last.
 void ExpectCutShortThenWhole(const std::vector<int16_t>& sounding, const std::vector<int16_t>& cut_short,
                              const std::vector<int16_t>& whole) {
   ASSERT_GE(sounding.size(), whole.size());
-  const std::size_t cut = sounding.size() - whole.size();
+  const auto whole_starts = sounding.end() - static_cast<std::ptrdiff_t>(whole.size());
+  EXPECT_EQ(std::vector<int16_t>(whole_starts, sounding.end()), whole);
+  const auto silence_starts =
+      std::find_if(std::make_reverse_iterator(whole_starts), sounding.rend(), [](int16_t s) { return s != 0; }).base();
+  const auto cut = static_cast<std::size_t>(silence_starts - sounding.begin());
   ASSERT_LT(cut, cut_short.size());
-  EXPECT_EQ(std::vector<int16_t>(sounding.begin() + static_cast<std::ptrdiff_t>(cut), sounding.end()), whole);
-  EXPECT_TRUE(std::equal(sounding.begin(), sounding.begin() + static_cast<std::ptrdiff_t>(cut), cut_short.begin()));
+  EXPECT_TRUE(std::equal(sounding.begin(), silence_starts, cut_short.begin()));
 }
 
 // A first wave of this many frames lasts far longer than the moment between
