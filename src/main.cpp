@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,7 +65,8 @@ int main(int argc, char* argv[]) {
   // The task bar's picture of the game; without the file the window has none.
   QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pelun3::PictureFileOrNone(paths.Picture("pelun3.bmp")))));
 
-  const std::unique_ptr<pelun3::SoundMixer> mixer = pelun3::StartSound(command_line.sound);
+  // The waves of start-up are opened before the output starts.
+  pelun3::SoundMixer mixer(pelun3::SoundMixer::Output::kNone);
 
   // The player's choices: the settings file's, the command line's over them
   // for this start only.
@@ -81,10 +81,13 @@ int main(int argc, char* argv[]) {
   options.remember = [&settings](pelun3::Choice choice, int value) {
     settings.Remember(choice, value);
   };
-  pelun3::ApplySoundChoices(*mixer, options.choices);
-  pelun3::TForm1 form(paths, *mixer, std::move(options));
+  pelun3::ApplySoundChoices(mixer, options.choices);
+  pelun3::TForm1 form(paths, mixer, std::move(options));
   // Its box has told the player; the other copy keeps the records.
   if (form.game().session.another_copy_running) return 1;
+  // Only the copy that plays asks for the device, so a second copy shows the
+  // box of the one already running and no other.
+  pelun3::StartSound(mixer, command_line.sound);
   // Before start-up ended nothing could have changed, so a signal until here
   // ends the game at once; from here on it ends it as a close does.
   const auto ending_signals = pelun3::HandleEndingSignals(form.game());

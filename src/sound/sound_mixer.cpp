@@ -244,7 +244,12 @@ struct SoundMixer::Impl {
 
 SoundMixer::SoundMixer(Output output, std::chrono::milliseconds silence_before_closing)
     : impl_(std::make_unique<Impl>()) {
-  if (output == Output::kNone) return;
+  impl_->silence_before_closing = silence_before_closing;
+  if (output == Output::kDevice) StartOutput();
+}
+
+void SoundMixer::StartOutput() {
+  if (impl_->has_output) return;
   // SDL's own SIGINT and SIGTERM handlers would keep Ctrl+C from ending the
   // Qt program.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -258,9 +263,8 @@ SoundMixer::SoundMixer(Output output, std::chrono::milliseconds silence_before_c
   wanted.samples = kBufferFrames;
   wanted.callback = &Impl::MixChannel0;
   wanted.userdata = impl_.get();
-  impl_->silence_before_closing = silence_before_closing;
-  // The device is opened here all the same, so that a game without a usable
-  // output knows it at start-up.
+  // The device is opened here although nothing plays yet, so that a game
+  // without a usable output knows it at start-up.
   try {
     impl_->OpenDevice();
   } catch (const SoundError&) {

@@ -40,15 +40,21 @@ class SoundMixer {
   // next Play opens it again.
   static constexpr std::chrono::milliseconds kSilenceBeforeClosing{2000};
 
-  // With kDevice, starts SDL audio and opens the output device with channel
-  // 0, and throws SoundError when there is no usable output. With kNone,
-  // opens nothing.
+  // With kDevice, starts the output at once (StartOutput). With kNone, opens
+  // nothing: waves are opened all the same, and played nowhere until the
+  // output starts.
   explicit SoundMixer(Output output = Output::kDevice,
                       std::chrono::milliseconds silence_before_closing = kSilenceBeforeClosing);
   // Closes the channel and the output device.
   ~SoundMixer();
   SoundMixer(const SoundMixer&) = delete;
   SoundMixer& operator=(const SoundMixer&) = delete;
+
+  // Starts SDL audio and opens the output device with channel 0; throws
+  // SoundError when there is no usable output, and the mixer stays without.
+  // The waves opened before then play on it as any other. Nothing happens
+  // when the output has started already.
+  void StartOutput();
 
   // Loads a RIFF WAVE file whole, converted to the output format; throws
   // SoundError on a missing, unreadable or unsuitable file.

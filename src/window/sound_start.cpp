@@ -9,10 +9,10 @@
 
 namespace pelun3 {
 
-std::unique_ptr<SoundMixer> StartSound(bool sound_wanted) {
-  if (!sound_wanted) return std::make_unique<SoundMixer>(SoundMixer::Output::kNone);
+void StartSound(SoundMixer& mixer, bool sound_wanted) {
+  if (!sound_wanted) return;
   try {
-    return std::make_unique<SoundMixer>();
+    mixer.StartOutput();
   } catch (const SoundError& error) {
     std::fprintf(stderr, "pelun3: no sound output (%s); playing without sound\n", error.what());
     // SDL's reason on a second line, for whoever mends the machine's sound.
@@ -21,7 +21,6 @@ std::unique_ptr<SoundMixer> StartSound(bool sound_wanted) {
       text += "\r" + *reason;
     }
     ShowMessageBox(nullptr, text);
-    return std::make_unique<SoundMixer>(SoundMixer::Output::kNone);
   }
 }
 

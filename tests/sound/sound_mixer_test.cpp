@@ -286,6 +286,25 @@ TEST_F(ClosingDeviceTest, TheDeviceClosesWhenSilentAndOpensAgainForTheNextPlay) 
   EXPECT_EQ(Sounding(PlayOut()), second);
 }
 
+// Start-up opens its waves before the output starts: they wait, silent, and
+// once the output has started they play on it as any other.
+TEST_F(SoundMixerTest, WavesOpenedBeforeTheOutputStartsPlayOnIt) {
+  mixer_.emplace(SoundMixer::Output::kNone, std::chrono::hours(1));
+  const std::vector<int16_t> tone = Tone(1200, 400, -400);
+  const SoundMixer::WaveHandle wave = Open("early.wav", tone);
+  mixer_->Play(wave);
+  EXPECT_TRUE(mixer_->Idle()) << "a play before the output started is left out";
+  EXPECT_FALSE(mixer_->Audible());
+
+  mixer_->StartOutput();
+  mixer_->StartOutput();
+
+  EXPECT_TRUE(mixer_->Audible());
+  EXPECT_TRUE(mixer_->DeviceOpen());
+  mixer_->Play(wave);
+  EXPECT_EQ(Sounding(PlayOut()), tone);
+}
+
 TEST_F(SoundMixerTest, RefusesHandlesThatHoldNoWave) {
   const SoundMixer::WaveHandle freed = Open("freed.wav", Tone(10, 1, 1));
   const SoundMixer::WaveHandle released = Open("released.wav", Tone(10, 1, 1));
@@ -513,6 +532,16 @@ TEST_P(NoOutputTest, StartingThrowsWithSdlsText) {
   } catch (const SoundError& error) {
     EXPECT_STRNE(error.what(), "");
   }
+  // Started later, the output fails the same way and the mixer plays on
+  // silent.
+  SoundMixer mixer(SoundMixer::Output::kNone);
+  EXPECT_THROW(mixer.StartOutput(), SoundError);
+  EXPECT_FALSE(mixer.Audible());
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "SDL audio was left started";
+  const fs::path file = folder.Root() / "tone.wav";
+  WriteWave(file, WaveFormat{}, SixteenBit(Tone(100, 10, -10)));
+  mixer.Play(mixer.OpenWave(file));
+  EXPECT_TRUE(mixer.Idle());
 }
 
 // A game that plays silent: no driver is asked for, so even one that does not

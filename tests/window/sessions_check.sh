@@ -40,9 +40,10 @@ make_folder() {
   cp -r "$game_dir/pelun3" "$game_dir/dat" "$game_dir/cg" "$work/$1/"
 }
 
-# Starts the game of folder $1 with its output in $2.log; sets $pid.
+# Starts the game of folder $1 with its output in $2.log, on the sound driver
+# $3 (SDL's dummy one unless named); sets $pid.
 start_game() {
-  env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$work/$1/pelun3" >"$work/$2.log" 2>&1 &
+  env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER="${3:-dummy}" "$work/$1/pelun3" >"$work/$2.log" 2>&1 &
   pid=$!
   pids+=("$pid")
 }
@@ -81,14 +82,20 @@ before=$(snapshot one)
 
 # A second copy on the same records: one box and no window, then an end
 # with an error status once the box is closed, with every file as it was.
+# It has no sound device either, and the box it shows is the one that says
+# the game is running already: the box about the sound would come first and
+# the copy would not end when it was closed.
 sleep 1  # a file touched now would show in its times
-start_game one second
+start_game one second no-such-driver
 box=$(x_find_window '"ペルン3"' "$pid")
 [ -n "$box" ] || fail "no box told that the game is already running"
 [ "$(game_windows)" -eq 1 ] || fail "the second copy opened a window beside the first"
 "$close_window" "$box"
 x_wait_for_end "$pid"
 [ "$status" -ne 124 ] || fail "the second copy did not end when its box was closed"
+if grep -q "playing without sound" "$work/second.log"; then
+  fail "the second copy asked for a sound device before it found the first running"
+fi
 [ "$status" -ne 0 ] || fail "the second copy ended with status 0"
 [ "$before" = "$(snapshot one)" ] || fail "the second copy touched a file of the first's folder"
 echo "a second copy on the same records told so and ended with status $status"

@@ -1,6 +1,6 @@
-// The game without sound: no usable device is told once and the game plays
-// silent, --no-sound asks for no device at all, and a silent or muted game's
-// PlayWave does nothing.
+// The game's sound: a device is played on without a word, no usable device
+// is told once and the game plays silent, --no-sound asks for no device at
+// all, and a silent or muted game's PlayWave does nothing.
 #include "window/sound_start.h"
 
 #include <QAbstractButton>
@@ -31,10 +31,10 @@ TEST(SoundStart, WithoutADeviceOneBoxTellsThatTheGamePlaysWithoutSound) {
   const MissingSoundDriver driver;
   const BoxCatcher catcher;
 
-  const std::unique_ptr<SoundMixer> mixer = StartSound(true);
+  SoundMixer mixer(SoundMixer::Output::kNone);
+  StartSound(mixer, true);
 
-  ASSERT_TRUE(mixer);
-  EXPECT_FALSE(mixer->Audible());
+  EXPECT_FALSE(mixer.Audible());
   ASSERT_EQ(catcher.boxes.size(), 1u);
   const QString first_line = catcher.boxes[0].text.section(QLatin1Char('\n'), 0, 0);
   EXPECT_EQ(first_line, Shown(Sjis("音を鳴らす装置が使えないので、音なしで冒険を続けます。")));
@@ -43,14 +43,26 @@ TEST(SoundStart, WithoutADeviceOneBoxTellsThatTheGamePlaysWithoutSound) {
   EXPECT_EQ(catcher.boxes[0].title, Shown(Sjis("ペルン3")));
 }
 
+TEST(SoundStart, WithADeviceTheMixerPlaysOnItAndNoBoxIsShown) {
+  const BoxCatcher catcher;
+  SoundMixer mixer(SoundMixer::Output::kNone);
+
+  StartSound(mixer, true);
+
+  EXPECT_TRUE(mixer.Audible());
+  EXPECT_TRUE(mixer.DeviceOpen());
+  QTest::qWait(20);
+  EXPECT_TRUE(catcher.boxes.empty());
+}
+
 TEST(SoundStart, NoSoundAsksForNoDeviceAndShowsNoBox) {
   const MissingSoundDriver driver;
   const BoxCatcher catcher;
 
-  const std::unique_ptr<SoundMixer> mixer = StartSound(false);
+  SoundMixer mixer(SoundMixer::Output::kNone);
+  StartSound(mixer, false);
 
-  ASSERT_TRUE(mixer);
-  EXPECT_FALSE(mixer->Audible());
+  EXPECT_FALSE(mixer.Audible());
   QTest::qWait(20);
   EXPECT_TRUE(catcher.boxes.empty());
 }
