@@ -76,8 +76,9 @@ void FormZoom::MoveControl(QWidget* control, QPoint design_place) {
 // inside a panel keep their places in it.
 void FormZoom::Place(const Design& design) const {
   const QPoint shift = design.widget->parentWidget() == &form_ ? origin_ : QPoint();
-  design.widget->setGeometry(
-      QRect(design.place.topLeft() * scale_ + shift, design.place.size() * scale_));
+  // A label holds its size fixed (see GameLabel); the zoom gives it the new one.
+  design.widget->setFixedSize(design.place.size() * scale_);
+  design.widget->move(design.place.topLeft() * scale_ + shift);
 }
 
 }  // namespace pelun3

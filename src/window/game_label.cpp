@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
 
@@ -96,6 +97,15 @@ QSize GameLabel::sizeHint() const {
 }
 
 QSize GameLabel::minimumSizeHint() const { return sizeHint(); }
+
+// A label whose minimum and maximum sizes differ asks the window for a new
+// layout at every new caption (QLabel::setText calls updateGeometry), a
+// posted event and a wakeup of the loop; the window places its controls
+// itself and lays nothing out, so a label holds whatever size it was given.
+void GameLabel::resizeEvent(QResizeEvent* event) {
+  QLabel::resizeEvent(event);
+  setFixedSize(event->size());
+}
 
 void GameLabel::paintEvent(QPaintEvent*) {
   const QRect area = contentsRect();

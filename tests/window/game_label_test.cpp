@@ -84,6 +84,37 @@ TEST_F(Labels, ACaptionShownAgainLooksAsItDidAndANewFontLaysItOutAfresh) {
   EXPECT_EQ(score->grab().toImage(), first);
 }
 
+// Counts the layout requests that reach a widget.
+class LayoutRequests : public QObject {
+ public:
+  explicit LayoutRequests(QWidget& watched) { watched.installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest) ++count;
+    return false;
+  }
+};
+
+// The window places its controls itself: a new caption repaints its label and
+// asks the window for no new layout, at the design's size as at a zoom's.
+TEST_F(Labels, ANewCaptionAsksTheWindowForNoLayout) {
+  auto* score = Find<QLabel>("score_l");
+  for (const int zoom : {1, 2}) {
+    form->ChooseZoom(zoom);
+    QCoreApplication::sendPostedEvents();
+    LayoutRequests requests(*form);
+    for (int value = 0; value < 3; ++value) {
+      form->SetCaption(Control::score_l, "POINT:" + std::to_string(value));
+      QCoreApplication::sendPostedEvents();
+    }
+    EXPECT_EQ(requests.count, 0) << "zoom " << zoom;
+    EXPECT_EQ(score->text(), QStringLiteral("POINT:2"));
+    EXPECT_EQ(score->size(), QSize(273, 16) * zoom);
+  }
+}
+
 TEST_F(Labels, EveryLabelShowsWholeGlyphs) {
   // The corner labels open empty; give them what a run shows: the days of a
   // new hero, and the map caption of every map the game's table names.
