@@ -7,7 +7,8 @@
 // time, and the median over the rounds is reported. Each row also names the
 // floor of the stack: for start-up and memory the floor window (the
 // reference with the SDL2 device and the three fonts the design rules in);
-// for the title the reference with the flicker's 5 ms timer doing nothing;
+// for the title the reference window with the flicker's 5 ms timer doing
+// nothing in place of its 10 ms refresh (the title refreshes no caption);
 // for a run the reference itself, whose 10 ms timer is all a run's rules ask
 // of the event loop.
 //
@@ -227,7 +228,7 @@ int main(int argc, char** argv) {
   const int rounds = std::atoi(argv[1]);
   const std::string seconds = argv[2];
   const std::string with_fonts = "reference + SDL2 device + the three IPA faces";
-  const std::string title_floor = "reference + a 5 ms timer doing nothing";
+  const std::string title_floor = "reference with a 5 ms timer doing nothing instead of its 10 ms one";
   const std::string run_floor = "the reference itself (its 10 ms timer)";
   Comparison startup{"Start-up until the first paint", "ms", 1.4, {}, {}, {}, with_fonts, {}, {}};
   Comparison memory{"Peak memory (max RSS)", "MiB", 1.35, {}, {}, {}, with_fonts, {}, {}};

@@ -2,11 +2,12 @@
 // size does for the same job. A bare 454 x 348 window with one label whose
 // twelve-line caption a 10 ms timer rewrites with the same text, as the
 // status refresh does during a run: the floor of a run in progress, whose
-// rules need a refresh every 10 ms and nothing more. A second mode adds only
-// what the title screen's rules need on top, a timer of 5 ms (the flicker's
-// tick) that does nothing:
+// rules need a refresh every 10 ms and nothing more. A second mode is the
+// floor of the title screen, whose rules need only the flicker's tick: the
+// same window and label with a 5 ms timer that does nothing instead of the
+// refresh (the title refreshes no caption):
 //   still    the yardstick itself;
-//   title    the yardstick and the 5 ms timer.
+//   title    the window, the label and the 5 ms timer.
 // It reports its first paint, the CPU, the frames and the wakeups of one span,
 // like the game's driver.
 //
@@ -42,7 +43,7 @@ int main(int argc, char** argv) {
   QTimer refresh;
   refresh.setTimerType(Qt::PreciseTimer);
   QObject::connect(&refresh, &QTimer::timeout, &label, [&] { label.setText(caption); });
-  refresh.start(10);
+  if (mode == "still") refresh.start(10);
 
   QTimer tick;
   tick.setTimerType(Qt::PreciseTimer);

@@ -2,7 +2,9 @@
 # Builds the benchmarks and prints one Markdown table of every measurement:
 # the rules on a null window, the whole game process against a bare Qt
 # window, the typing schedule of the real window and the sound latency.
-# The window runs under Xvfb and the sound on SDL's dummy driver.
+# The window runs on an X server of its own, as the tests' windows do (Xvfb
+# picks a free display and tells it, tests/window/x_display.sh), and the
+# sound on SDL's dummy driver.
 #
 #   bash bench/run.sh
 #
@@ -31,6 +33,9 @@ export SDL_AUDIODRIVER=dummy
 # Qt asks for a runtime folder of its own and complains without one.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
+# Runs a command on a 1280 x 1024 screen of 24 bits that nothing else uses.
+on_own_display() { bash tests/window/x_display.sh 1280x1024x24 "$@"; }
+
 # One row of the table for a Google Benchmark case: the median CPU time of
 # five repetitions, in microseconds.
 core_row() {
@@ -53,7 +58,7 @@ core_row "$core_csv" BM_RefreshStatus '`RefreshStatus` of a run in progress, nul
 core_row "$core_csv" BM_AdventureTurn '`bouken_bClick`, one whole adventure turn, null window' 'none set' ''
 rm -f "$core_csv"
 
-xvfb-run -a "$bin/pelun3_process_compare" "$rounds" "$seconds" "$bin/pelun3_reference_window" \
+on_own_display "$bin/pelun3_process_compare" "$rounds" "$seconds" "$bin/pelun3_reference_window" \
   "$bin/pelun3_floor_window" "$bin/pelun3_game_driver" 2>>"$log"
-xvfb-run -a "$bin/pelun3_typing_bench" 5 2>>"$log"
+on_own_display "$bin/pelun3_typing_bench" 5 2>>"$log"
 "$bin/pelun3_sound_latency" 10 "$build"/game/dat/*.wav 2>>"$log"
