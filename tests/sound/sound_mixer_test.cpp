@@ -1,6 +1,8 @@
 // The mixer end to end on SDL's disk driver, run flat out: what the device is
-// handed lands in a file, so a test can check that queued waves come out
-// whole, one after the other, and that bad files and handles are refused.
+// handed comes out of a FIFO that the test holds back until it has queued
+// what it plays, so a test can check that queued waves come out whole, one
+// after the other, however fast the audio thread runs, and that bad files and
+// handles are refused.
 #include "sound/sound_mixer.h"
 
 #include <SDL.h>
@@ -21,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "held_disk_output.h"
 #include "support/temp_game_folder.h"
 #include "support/wave_bytes.h"
 
@@ -109,11 +112,20 @@ void UseDiskOutput(const fs::path& output) {
 
 class SoundMixerTest : public ::testing::Test {
  protected:
-  // The disk driver starts its file anew each time the device opens, so the
-  // device stays open for the whole test unless the test says otherwise.
-  explicit SoundMixerTest(std::chrono::milliseconds silence_before_closing = std::chrono::hours(1)) {
-    UseDiskOutput(output_);
+  // The output is held until PlayOut: the audio thread cannot get more than
+  // a few thousand frames ahead of the test's own lines, so a wave of
+  // kLongFrames still plays when the next line runs. The device stays open
+  // for the whole test unless the test says otherwise; one that closes it
+  // must let the output flow meanwhile, since a device waiting on a held
+  // output cannot close.
+  explicit SoundMixerTest(std::chrono::milliseconds silence_before_closing = std::chrono::hours(1),
+                          bool held = true)
+      : output_(folder_.Root() / "output.fifo", held) {
     mixer_.emplace(SoundMixer::Output::kDevice, silence_before_closing);
+  }
+  ~SoundMixerTest() override {
+    output_.Flow();
+    mixer_.reset();
   }
 
   fs::path Wave(const std::string& name, const std::vector<int16_t>& samples) {
@@ -138,21 +150,18 @@ class SoundMixerTest : public ::testing::Test {
     }
   }
 
-  // Lets channel 0 run dry, closes the mixer and returns every sample the
-  // device was handed (since it last opened).
+  // Lets the output flow and channel 0 run dry, closes the mixer and returns
+  // every sample the device was handed.
   std::vector<int16_t> PlayOut() {
+    output_.Flow();
     // The disk driver runs flat out, so this takes a few milliseconds at most.
     WaitFor([this] { return mixer_->Idle(); }, "ran channel 0 dry");
     mixer_.reset();
-    std::ifstream file(output_, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-    std::vector<int16_t> samples(bytes.size() / sizeof(int16_t));
-    std::copy_n(bytes.data(), samples.size() * sizeof(int16_t), reinterpret_cast<char*>(samples.data()));
-    return samples;
+    return output_.Finish();
   }
 
   testing::TempFolder folder_;
-  const fs::path output_ = folder_.Root() / "output.raw";
+  testing::HeldDiskOutput output_;
   std::optional<SoundMixer> mixer_;
 };
 
@@ -172,9 +181,10 @@ void ExpectCutShortThenWhole(const std::vector<int16_t>& sounding, const std::ve
   EXPECT_TRUE(std::equal(sounding.begin(), silence_starts, cut_short.begin()));
 }
 
-// A first wave of this many frames lasts far longer than the moment between
-// two calls to Play, even on a busy machine: a second wave is queued before
-// the first has ended, so no silence can come between them.
+// A wave of this many frames outlasts what the held output lets the audio
+// thread mix: it still plays when the test's next line runs, however long
+// that line is held up, so a wave queued there follows it with no silence
+// between.
 constexpr int kLongFrames = 400000;
 
 TEST_F(SoundMixerTest, TwoQueuedWavesComeOutWholeOneAfterTheOther) {
@@ -266,24 +276,32 @@ TEST_F(SoundMixerTest, TheVolumeScalesWhatComesOut) {
 
 class ClosingDeviceTest : public SoundMixerTest {
  protected:
-  ClosingDeviceTest() : SoundMixerTest(std::chrono::milliseconds(0)) {}
+  ClosingDeviceTest() : SoundMixerTest(std::chrono::milliseconds(0), /*held=*/false) {}
 };
 
 // Silence wakes no audio thread: once channel 0 has run dry the device
 // closes, and the next Play opens it again and is heard whole.
 TEST_F(ClosingDeviceTest, TheDeviceClosesWhenSilentAndOpensAgainForTheNextPlay) {
   const std::vector<int16_t> first = Tone(3000, 800, -800);
-  const std::vector<int16_t> second = Tone(2000, -900, 900);
+  const std::vector<int16_t> second = Tone(kLongFrames, -900, 900);
   const SoundMixer::WaveHandle first_wave = Open("first.wav", first);
   const SoundMixer::WaveHandle second_wave = Open("second.wav", second);
   mixer_->Play(first_wave);
   WaitFor([this] { return mixer_->Idle() && !mixer_->DeviceOpen(); }, "closed the device after the sound");
+  // Held, the second wave cannot run dry and close the device again before
+  // the test looks.
+  output_.Hold();
 
   mixer_->Play(second_wave);
 
   EXPECT_TRUE(mixer_->DeviceOpen());
-  // The disk driver wrote its file anew when the device opened again.
-  EXPECT_EQ(Sounding(PlayOut()), second);
+  // Each wave whole, with the silence of the closed device between.
+  const std::vector<int16_t> sounding = Sounding(PlayOut());
+  ASSERT_GE(sounding.size(), first.size() + second.size());
+  EXPECT_EQ(std::vector<int16_t>(sounding.begin(), sounding.begin() + std::ssize(first)), first);
+  EXPECT_EQ(std::vector<int16_t>(sounding.end() - std::ssize(second), sounding.end()), second);
+  EXPECT_TRUE(std::all_of(sounding.begin() + std::ssize(first), sounding.end() - std::ssize(second),
+                          [](int16_t s) { return s == 0; }));
 }
 
 // Start-up opens its waves before the output starts: they wait, silent, and
