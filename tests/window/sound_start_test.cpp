@@ -5,8 +5,8 @@
 
 #include <QAbstractButton>
 #include <QTest>
-#include <functional>
 #include <memory>
+#include <optional>
 
 #include "state/sjis.h"
 #include "support/wave_bytes.h"
@@ -69,24 +69,35 @@ TEST(SoundStart, NoSoundAsksForNoDeviceAndShowsNoBox) {
 
 class SilentGame : public WindowTest {};
 
+// The process's own mixer muted for the life of the object. A second mixer
+// with an output cannot stand beside it: SDL's dummy driver opens one device
+// at a time, and the process's mixer holds it once any test has opened a
+// window.
+class MutedTestMixer {
+ public:
+  MutedTestMixer() { TestMixer().SetMuted(true); }
+  ~MutedTestMixer() { TestMixer().SetMuted(false); }
+  MutedTestMixer(const MutedTestMixer&) = delete;
+  MutedTestMixer& operator=(const MutedTestMixer&) = delete;
+};
+
 // A game without output, or a muted one, plays a run as any other; its
 // PlayWave loads and queues nothing, so cur_wave keeps the start-up's 1.wav.
 TEST_F(SilentGame, PlayWaveDoesNothingAndTheGamePlaysOn) {
-  const SoundMixer::Output none = SoundMixer::Output::kNone;
+  SoundMixer without_output(SoundMixer::Output::kNone);
   const struct {
     const char* what;
-    std::function<std::unique_ptr<SoundMixer>()> make;
+    SoundMixer& mixer;
+    bool muted;
   } rows[] = {
-      {"without output", [none] { return std::make_unique<SoundMixer>(none); }},
-      {"muted",
-       [] {
-         auto mixer = std::make_unique<SoundMixer>();
-         mixer->SetMuted(true);
-         return mixer;
-       }},
+      {"without output", without_output, false},
+      {"muted", TestMixer(), true},
   };
   for (const auto& row : rows) {
-    const std::unique_ptr<SoundMixer> mixer = row.make();
+    std::optional<MutedTestMixer> muted;
+    if (row.muted) muted.emplace();
+    SoundMixer* const mixer = &row.mixer;
+    ASSERT_FALSE(mixer->Audible()) << row.what;
     form = std::make_unique<TForm1>(folder.Path(), *mixer);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), ScaledWait(5000)));
