@@ -102,10 +102,10 @@ void TForm1::PlacePanelsOverPicture() {
   screen_mode_->MoveControl(controls_.listbox, QPoint(0, 0));
 }
 
+// The title picture goes to bak as the flicker's frames: the picture itself
+// is not kept once they are drawn, since nothing but the frames shows it.
 void TForm1::LoadTitlePicture(const std::string& file) {
-  const QImage title = LoadPictureFile(game_.paths.Picture(file));
-  controls_.bak->SetPicture(title);
-  title_frames_ = TitleFrames(TitleRegion(title), controls_.cg->AreaSize());
+  title_frames_ = TitleFrames(TitleRegion(LoadPictureFile(game_.paths.Picture(file))), controls_.cg->AreaSize());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

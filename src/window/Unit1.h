@@ -166,7 +166,8 @@ class TForm1 final : public QWidget, public Screen {
   // the same bytes whatever the conversion for display did to them.
   std::map<Control, std::string> captions_;
   std::vector<std::string> list_lines_;
-  // The flicker's frames of bak's title picture, ready to be copied.
+  // The flicker's frames of the title picture, ready to be copied; the
+  // picture itself is not kept.
   TitleFrames title_frames_;
   SoundMixer::WaveHandle cur_wave_ = 0;
   bool shown_before_ = false;

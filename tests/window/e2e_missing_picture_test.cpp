@@ -89,7 +89,7 @@ TEST_F(DamagedPicture, ACutTitleAtStartUpShowsTheBoxOfAMissingOne) {
   OpenWindow();
   ASSERT_EQ(answerer->boxes.size(), 1u);
   EXPECT_EQ(answerer->boxes.front().text, CannotOpen(folder.Picture("title.bmp")));
-  EXPECT_TRUE(Find<PictureArea>("bak")->Picture().isNull()) << "the title holds no part of the cut file";
+  EXPECT_FALSE(FlickerShowsTheTitle(*form)) << "the title shows no part of the cut file";
 }
 
 }  // namespace

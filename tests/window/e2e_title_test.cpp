@@ -12,6 +12,7 @@
 #include "e2e_fixture.h"
 #include "label_ink.h"
 #include "window/picture_area.h"
+#include "window/picture_file.h"
 #include "window/title_frames.h"
 
 namespace pelun3::testing {
@@ -77,7 +78,7 @@ TEST_F(Title, TheScreenShowsBlackFramesAndEveryPlacementOfTheTitle) {
   constexpr int kSavedShots = 16;
   OpenWindow();
   auto* area = Find<PictureArea>("cg");
-  const TitleFrames frames(TitleRegion(Find<PictureArea>("bak")->Picture()), area->size());
+  const TitleFrames frames(TitleRegion(LoadPictureFile(folder.Picture("title.bmp"))), area->size());
   QImage black(area->size(), QImage::Format_RGB32);
   black.fill(Qt::black);
   const QString series = qEnvironmentVariable("PELUN3_SCREENSHOT_DIR");

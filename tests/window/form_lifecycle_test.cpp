@@ -6,7 +6,6 @@
 #include "state/record_files.h"
 #include "state/sjis.h"
 #include "support/file_error_text.h"
-#include "window/picture_area.h"
 #include "window_fixture.h"
 
 namespace pelun3::testing {
@@ -21,7 +20,7 @@ TEST_F(FormLifecycle, WithEveryFilePresentTheWindowOpensWithoutABox) {
   EXPECT_TRUE(catcher->boxes.empty());
   EXPECT_TRUE(form->isVisible());
   EXPECT_NE(form->cur_wave(), 0u) << "1.wav is loaded at start";
-  EXPECT_FALSE(Find<PictureArea>("bak")->Picture().isNull());
+  EXPECT_TRUE(FlickerShowsTheTitle(*form));
 }
 
 TEST_F(FormLifecycle, AMissingRecordFileIsReportedBeforeTheWindowOpens) {
@@ -38,7 +37,7 @@ TEST_F(FormLifecycle, AMissingRecordFileIsReportedBeforeTheWindowOpens) {
   // The load stopped before the panels were moved: they never come into view.
   EXPECT_EQ(Find("entry_box")->pos(), QPoint(0, 356));
   EXPECT_EQ(Find("listbox")->pos(), QPoint(524, 348));
-  EXPECT_TRUE(Find<PictureArea>("bak")->Picture().isNull());
+  EXPECT_FALSE(FlickerShowsTheTitle(*form)) << "no title picture was loaded";
 }
 
 TEST_F(FormLifecycle, AMissingTitlePictureLeavesOnlyTheTitleOut) {
@@ -49,7 +48,7 @@ TEST_F(FormLifecycle, AMissingTitlePictureLeavesOnlyTheTitleOut) {
   EXPECT_EQ(catcher->boxes.front().text,
             Shown(Sjis("ﾌｧｲﾙ ") + folder.Picture("title.bmp").string() + Sjis(" は開けません.")));
   EXPECT_EQ(Find("entry_box")->pos(), QPoint(0, 0));
-  EXPECT_TRUE(Find<PictureArea>("bak")->Picture().isNull());
+  EXPECT_FALSE(FlickerShowsTheTitle(*form));
 }
 
 TEST_F(FormLifecycle, ClosingWritesTheAchievementsEvenWithoutARun) {

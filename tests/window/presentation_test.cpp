@@ -19,6 +19,7 @@
 #include "window/gauge.h"
 #include "window/list_box.h"
 #include "window/picture_area.h"
+#include "window/picture_file.h"
 #include "window/title_frames.h"
 #include "window_fixture.h"
 
@@ -188,7 +189,7 @@ TEST_F(Presentation, TitleFramesAreBlackOrTheTitlePictureFillingTheArea) {
   form->BlackOutPicture();
   EXPECT_EQ(PictureAt(0, 0), Qt::black);
   EXPECT_EQ(PictureAt(272, 199), Qt::black);
-  ASSERT_FALSE(Find<PictureArea>("bak")->Picture().isNull());
+  ASSERT_TRUE(FlickerShowsTheTitle(*form));
   for (int32_t placement = 0; placement < 4; ++placement) {
     form->DrawTitle(placement);
     const QImage frame = Find("cg")->grab().toImage();
@@ -262,7 +263,7 @@ class PacedPresentation : public Presentation {
 // that does shows the picture of the latest tick.
 TEST_F(PacedPresentation, TheFlickerDrawsAndTurnsAtEveryTickWhilePaintingWaitsForTheFrame) {
   auto* area = Find<PictureArea>("cg");
-  const TitleFrames frames(TitleRegion(Find<PictureArea>("bak")->Picture()), area->size());
+  const TitleFrames frames(TitleRegion(LoadPictureFile(folder.Picture("title.bmp"))), area->size());
   PaintCount paints(area);
   const int32_t& phase = form->game().state.shake_phase;
   for (int tick = 0; tick < 12; ++tick) {

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include "window/picture_area.h"
 #include "window/qt_text.h"
 
 namespace pelun3::testing {
@@ -48,6 +49,12 @@ void BoxCatcher::CloseOpenBox() {
 }
 
 QString Shown(const std::string& sjis) { return ToQt(sjis); }
+
+bool FlickerShowsTheTitle(TForm1& form) {
+  form.BlackOutPicture();
+  form.DrawTitle(0);
+  return !form.findChild<PictureArea*>(QStringLiteral("cg"))->ShowsBlack();
+}
 
 void WindowTest::SetUp() { catcher = std::make_unique<BoxCatcher>(); }
 

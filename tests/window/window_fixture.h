@@ -66,6 +66,11 @@ int ScaledWait(int ms);
 // The Unicode text of a Shift_JIS game text, as a box shows it.
 QString Shown(const std::string& sjis);
 
+// Whether a tick of the title flicker that shows the title, after one that
+// blacked the picture area out, shows anything but black: false when the
+// title picture could not be loaded at start-up.
+bool FlickerShowsTheTitle(TForm1& form);
+
 // A window on its own game folder, built and shown, with no box opened by
 // FormCreate left unseen. The game draws from the test's own seeded source,
 // where a test scripts the draws it needs.
