@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -48,7 +50,7 @@ class DeviceLock {
 // Runs one SDL conversion over the first `length` bytes of `buffer`, which
 // it first grows to the room the conversion works in; returns the length of
 // the converted bytes.
-size_t ConvertInPlace(WaveSamples& buffer, size_t length, const SDL_AudioSpec& from, const SDL_AudioSpec& to) {
+size_t ConvertInPlace(std::vector<int16_t>& buffer, size_t length, const SDL_AudioSpec& from, const SDL_AudioSpec& to) {
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, to.format, to.channels, to.freq) < 0) {
     throw SoundError(SDL_GetError());
@@ -97,47 +99,75 @@ std::string WidenedTo32Bits(std::string_view samples) {
   return widened;
 }
 
+// Float samples narrowed to 16 bits in place, as SDL's vector code narrows
+// them: clamped to -1..1, scaled by 32767 and rounded to the nearest. (SDL's
+// plain code, which it runs on the last few samples of a buffer, truncates
+// instead, so that a sample would depend on where its buffer ends.) Returns
+// the number of samples.
+std::size_t NarrowInPlace(std::vector<int16_t>& buffer, std::size_t float_bytes) {
+  const std::size_t count = float_bytes / sizeof(float);
+  auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
+  for (std::size_t at = 0; at < count; ++at) {
+    // Each sample is read before the narrow ones written so far reach it.
+    float sample = 0;
+    std::memcpy(&sample, bytes + at * sizeof(float), sizeof(float));
+    const auto narrow = static_cast<int16_t>(std::lrint(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+    std::memcpy(bytes + at * sizeof(int16_t), &narrow, sizeof(int16_t));
+  }
+  return count;
+}
+
+// A wave as its file holds it: the samples of its data chunk at its own
+// rate, channels and sample size. The game's sounds (22050 Hz mono) take a
+// quarter of what they would in the output format; a wave is converted only
+// when it is played.
+struct HeldWave {
+  int channels = 0;
+  int rate = 0;
+  int bits = 0;
+  std::string samples;
+  // The converted copy while the queue may hold it, so that plays one after
+  // another share one copy.
+  std::weak_ptr<const WaveSamples> queued;
+};
+
 // The file is read whole and its chunks checked by our own reader:
 // SDL_LoadWAV loads a truncated file without an error and would play what
 // lies past its end.
-//
-// Converts the whole file at once: SDL_AudioStream would drop the last few
-// frames of a resampled sound. SDL makes a mono wave stereo before it
-// resamples, and resampling costs in proportion to the channels, so the
-// wave is resampled first, in SDL's own float format, and made stereo
-// afterwards: the same samples in half the time, which a sound played on an
-// idle channel waits for.
-WaveSamples LoadConverted(const std::filesystem::path& file) {
+HeldWave LoadWave(const std::filesystem::path& file) {
   const std::optional<std::string> bytes = ReadFileBytes(file);
   if (!bytes) {
     throw SoundError("Cannot read " + file.string());
   }
-  PcmWave wave;
   try {
-    wave = ReadWave(*bytes);
+    const PcmWave wave = ReadWave(*bytes);
+    return {wave.channels, wave.rate, wave.bits, std::string(wave.samples), {}};
   } catch (const DamagedWaveError& error) {
     throw SoundError(file.string() + ": " + error.what());
   }
+}
+
+// Converts the whole wave at once: SDL_AudioStream would drop the last few
+// frames of a resampled sound. Resampling costs in proportion to the
+// channels, so the wave keeps its own channel count (the queue makes a mono
+// wave stereo as it plays) and is resampled in SDL's own float format, then
+// narrowed to 16 bits in place: the samples SDL gives for the output format,
+// in half the time and, for a mono wave, half the memory.
+WaveSamples Converted(const HeldWave& wave) {
   const std::string widened = wave.bits == 24 ? WidenedTo32Bits(wave.samples) : std::string();
-  const std::string_view data = wave.bits == 24 ? std::string_view(widened) : wave.samples;
-  const SDL_AudioSpec audio_format =
-      Format(SdlFormat(wave.bits), static_cast<Uint8>(wave.channels), wave.rate);
+  const std::string_view data = wave.bits == 24 ? std::string_view(widened) : std::string_view(wave.samples);
+  const Uint8 channels = static_cast<Uint8>(wave.channels);
   const std::size_t length = data.size();
   if (length == 0) {
-    return {};  // SDL_ConvertAudio refuses an empty buffer.
+    return {wave.channels, {}};  // SDL_ConvertAudio refuses an empty buffer.
   }
-  WaveSamples samples((length + 1) / sizeof(int16_t));
-  SDL_memcpy(samples.data(), data.data(), length);
-  const SDL_AudioSpec resampled =
-      Format(AUDIO_F32SYS, std::min<Uint8>(audio_format.channels, SoundMixer::kOutputChannels),
-             SoundMixer::kOutputRate);
-  const SDL_AudioSpec output = Format(kOutputFormat, SoundMixer::kOutputChannels, SoundMixer::kOutputRate);
-  const size_t resampled_length = ConvertInPlace(samples, length, audio_format, resampled);
-  const size_t converted = ConvertInPlace(samples, resampled_length, resampled, output);
-  const std::size_t frames = converted / sizeof(int16_t) / SoundMixer::kOutputChannels;
-  samples.resize(frames * SoundMixer::kOutputChannels);
-  samples.shrink_to_fit();
-  return samples;
+  std::vector<int16_t> buffer((length + 1) / sizeof(int16_t));
+  SDL_memcpy(buffer.data(), data.data(), length);
+  const SDL_AudioSpec resampled = Format(AUDIO_F32SYS, channels, SoundMixer::kOutputRate);
+  const size_t resampled_length =
+      ConvertInPlace(buffer, length, Format(SdlFormat(wave.bits), channels, wave.rate), resampled);
+  const std::size_t samples = NarrowInPlace(buffer, resampled_length) / channels * channels;
+  return {wave.channels, std::vector<int16_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(samples))};
 }
 
 }  // namespace
@@ -162,15 +192,15 @@ struct SoundMixer::Impl {
   bool ran_dry = false;
   bool stopping = false;
   std::thread closer;
-  std::unordered_map<WaveHandle, std::shared_ptr<const WaveSamples>> waves;
-  // Waves given up while still queued. They are let go here, on the game's
-  // thread, once the queue no longer holds them, so the audio thread never
-  // frees memory.
-  std::vector<std::shared_ptr<const WaveSamples>> released;
+  std::unordered_map<WaveHandle, HeldWave> waves;
+  // The converted copies handed to the queue. They are let go here, on the
+  // game's thread or the closer's, once the queue no longer holds them, so
+  // the audio thread never frees memory. Touched only under device_mutex.
+  std::vector<std::shared_ptr<const WaveSamples>> queued;
   WaveHandle last_handle = 0;
   bool muted = false;
 
-  const std::shared_ptr<const WaveSamples>& Find(WaveHandle handle) const {
+  HeldWave& Find(WaveHandle handle) {
     const auto found = waves.find(handle);
     if (found == waves.end()) {
       throw SoundError("No wave is loaded under handle " + std::to_string(handle));
@@ -178,16 +208,17 @@ struct SoundMixer::Impl {
     return found->second;
   }
 
-  // Gives up the handle; the wave lives on as long as the caller holds it.
-  std::shared_ptr<const WaveSamples> Take(WaveHandle handle) {
-    std::shared_ptr<const WaveSamples> wave = Find(handle);
+  // Gives up the handle; what of the wave is queued plays on.
+  HeldWave Take(WaveHandle handle) {
+    HeldWave wave = std::move(Find(handle));
     waves.erase(handle);
     return wave;
   }
 
-  // Call with the device locked: the queue's references are exact only then.
+  // Call under device_mutex with the device locked: the queue's references
+  // are exact only then.
   void LetGoOfFinished() {
-    std::erase_if(released, [](const auto& wave) { return wave.use_count() == 1; });
+    std::erase_if(queued, [](const auto& wave) { return wave.use_count() == 1; });
   }
 
   // On the audio thread, with the device locked.
@@ -290,7 +321,7 @@ SoundMixer::~SoundMixer() {
 }
 
 SoundMixer::WaveHandle SoundMixer::OpenWave(const std::filesystem::path& file) {
-  auto wave = std::make_shared<const WaveSamples>(LoadConverted(file));
+  HeldWave wave = LoadWave(file);
   do {
     ++impl_->last_handle;
   } while (impl_->last_handle == 0 || impl_->waves.contains(impl_->last_handle));
@@ -299,14 +330,22 @@ SoundMixer::WaveHandle SoundMixer::OpenWave(const std::filesystem::path& file) {
 }
 
 void SoundMixer::Play(WaveHandle wave) {
-  std::shared_ptr<const WaveSamples> samples = impl_->Find(wave);
+  HeldWave& held = impl_->Find(wave);
   if (!Audible()) return;
   const std::lock_guard guard(impl_->device_mutex);
+  // Converted before the device is locked: what plays goes on meanwhile.
+  std::shared_ptr<const WaveSamples> samples = held.queued.lock();
+  const bool converting = samples == nullptr;
+  if (converting) {
+    samples = std::make_shared<const WaveSamples>(Converted(held));
+    held.queued = samples;
+  }
   const bool opening = impl_->device == 0;
   if (opening) impl_->OpenDevice();
   {
     const DeviceLock lock(impl_->device);
-    impl_->queue.Push(std::move(samples));
+    impl_->queue.Push(samples);
+    if (converting) impl_->queued.push_back(std::move(samples));
     impl_->LetGoOfFinished();
   }
   // The first buffer of a device opened again holds the wave already.
@@ -319,20 +358,25 @@ void SoundMixer::Free(WaveHandle wave) {
   }
   // Declared before the lock, so the memory goes after the lock is given
   // back and the audio thread is not held up by it.
-  const std::shared_ptr<const WaveSamples> samples = impl_->Take(wave);
+  const HeldWave held = impl_->Take(wave);
+  std::shared_ptr<const WaveSamples> samples;
   {
     const std::lock_guard guard(impl_->device_mutex);
     const DeviceLock lock(impl_->device);
-    impl_->queue.Remove(samples);
+    samples = held.queued.lock();
+    if (samples) {
+      impl_->queue.Remove(samples);
+      std::erase(impl_->queued, samples);
+    }
   }
   if (impl_->has_output) impl_->NoteRanDry();
 }
 
 void SoundMixer::Release(WaveHandle wave) {
-  std::shared_ptr<const WaveSamples> samples = impl_->Take(wave);
+  // Its queued plays are held in `queued` until they have finished.
+  const HeldWave held = impl_->Take(wave);
   const std::lock_guard guard(impl_->device_mutex);
   const DeviceLock lock(impl_->device);
-  impl_->released.push_back(std::move(samples));
   impl_->LetGoOfFinished();
 }
 

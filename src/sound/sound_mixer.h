@@ -1,7 +1,9 @@
 // The game's sound mixer: our own small layer over SDL2 audio with the three
-// operations the game relies on. A wave is loaded whole and converted to the
-// output format; played waves are queued on channel 0 and follow one another,
-// never overlapping and never cut; the queue is mixed on SDL's audio thread.
+// operations the game relies on. A wave is loaded whole and held as its file
+// has it; played, it is converted to the output rate and queued on channel 0,
+// where played waves follow one another, never overlapping and never cut; the
+// queue is mixed on SDL's audio thread, and a converted copy is let go once it
+// has played.
 // The operations themselves all belong to the game's one thread. A mixer may
 // also have no output at all, for a game that plays silent.
 #pragma once
@@ -25,8 +27,8 @@ class SoundMixer {
   // A loaded wave; 0 is no wave.
   using WaveHandle = uint32_t;
 
-  // The output format every wave is converted to: signed 16-bit samples in
-  // the machine's byte order, interleaved left and right.
+  // The output format every wave is converted to as it is played: signed
+  // 16-bit samples in the machine's byte order, interleaved left and right.
   static constexpr int kOutputRate = 44100;
   static constexpr int kOutputChannels = 2;
 
@@ -56,12 +58,13 @@ class SoundMixer {
   // when the output has started already.
   void StartOutput();
 
-  // Loads a RIFF WAVE file whole, converted to the output format; throws
-  // SoundError on a missing, unreadable or unsuitable file.
+  // Loads a RIFF WAVE file whole, its samples as they are; throws SoundError
+  // on a missing, unreadable or unsuitable file.
   WaveHandle OpenWave(const std::filesystem::path& file);
-  // Plays the wave once on channel 0, after everything queued before it;
-  // throws SoundError for a handle that holds no wave, or when the closed
-  // output device cannot be opened again.
+  // Plays the wave once on channel 0, after everything queued before it,
+  // converted to the output format now unless a play of it is still queued;
+  // throws SoundError for a handle that holds no wave, or when the wave
+  // cannot be converted or the closed output device cannot be opened again.
   void Play(WaveHandle wave);
   // Takes the wave out of the queue (stopping it if it plays) and releases
   // it; throws SoundError for the empty handle or one that holds no wave.

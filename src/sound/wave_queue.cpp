@@ -7,6 +7,12 @@
 
 namespace pelun3 {
 
+namespace {
+
+constexpr std::size_t kOutputChannels = 2;
+
+}  // namespace
+
 void WaveQueue::Push(std::shared_ptr<const WaveSamples> wave) { waves_.push_back(std::move(wave)); }
 
 void WaveQueue::Remove(const std::shared_ptr<const WaveSamples>& wave) {
@@ -27,13 +33,17 @@ void WaveQueue::Mix(std::span<int16_t> output) {
   std::size_t filled = 0;
   while (filled < output.size() && !waves_.empty()) {
     const WaveSamples& wave = *waves_.front();
-    const std::size_t count = std::min(wave.size() - played_, output.size() - filled);
-    std::copy_n(wave.begin() + static_cast<std::ptrdiff_t>(played_), count,
-                output.begin() + static_cast<std::ptrdiff_t>(filled));
+    // Output sample k of a wave is its own sample k * channels / 2: a mono
+    // sample goes to both sides.
+    const std::size_t length = wave.samples.size() * kOutputChannels / static_cast<std::size_t>(wave.channels);
+    const std::size_t count = std::min(length - played_, output.size() - filled);
+    for (std::size_t at = 0; at < count; ++at) {
+      output[filled + at] = wave.samples[(played_ + at) * static_cast<std::size_t>(wave.channels) / kOutputChannels];
+    }
     filled += count;
     played_ += count;
     // An empty wave ends here too, on the frame it started.
-    if (played_ == wave.size()) {
+    if (played_ == length) {
       waves_.pop_front();
       played_ = 0;
     }

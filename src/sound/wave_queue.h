@@ -12,9 +12,13 @@
 
 namespace pelun3 {
 
-// One loaded wave in the output format: interleaved signed 16-bit samples,
-// whole frames only.
-using WaveSamples = std::vector<int16_t>;
+// One wave ready for channel 0: signed 16-bit samples at the output rate,
+// whole frames of `channels` interleaved samples. The output is stereo; a
+// mono wave sounds alike on both sides.
+struct WaveSamples {
+  int channels = 2;  // 1 or 2
+  std::vector<int16_t> samples;
+};
 
 class WaveQueue {
  public:
@@ -25,9 +29,9 @@ class WaveQueue {
   void Remove(const std::shared_ptr<const WaveSamples>& wave);
   // Takes every wave out: what plays stops here.
   void Clear();
-  // Fills the buffer with the queued waves one after another, each from its
-  // first sample to its last, and silence once the queue runs dry; every
-  // sample scaled by the volume.
+  // Fills the buffer, interleaved left and right, with the queued waves one
+  // after another, each from its first frame to its last, and silence once
+  // the queue runs dry; every sample scaled by the volume.
   void Mix(std::span<int16_t> output);
   // True when nothing is queued or playing.
   bool Idle() const { return waves_.empty(); }
@@ -39,7 +43,7 @@ class WaveQueue {
 
  private:
   std::deque<std::shared_ptr<const WaveSamples>> waves_;
-  // Samples of the front wave already handed out.
+  // Output samples of the front wave already handed out.
   std::size_t played_ = 0;
   int volume_ = 100;
 };

@@ -531,6 +531,22 @@ TEST_F(SoundMixerTest, ASoundLongerThanAMinuteIsRefusedBeforeItTakesMemory) {
   EXPECT_EQ(Sounding(PlayOut()).size(), std::size_t{60} * SoundMixer::kOutputRate * kStereo);
 }
 
+// A wave is held as its file has it until it is played: sixteen openings of
+// a sound of nearly a minute at 1000 Hz take about a megabyte, where in the
+// output format they would take over 80.
+TEST_F(SoundMixerTest, AnOpenedWaveTakesTheMemoryOfItsFileUntilItIsPlayed) {
+  const fs::path file = folder_.Root() / "slow.wav";
+  WriteWave(file, {.rate = 1000, .channels = 1, .bits = 8}, std::string(59'000, '\xC0'));
+  const long before = PeakMemoryBytes();
+
+  std::vector<SoundMixer::WaveHandle> waves;
+  for (int opening = 0; opening < 16; ++opening) waves.push_back(mixer_->OpenWave(file));
+
+  EXPECT_LT(PeakMemoryBytes() - before, 24L << 20) << "the openings were converted to the output format";
+  mixer_->Play(waves.back());
+  EXPECT_EQ(Sounding(PlayOut()).size(), std::size_t{59} * SoundMixer::kOutputRate * kStereo);
+}
+
 struct NoOutputRow {
   const char* name;
   const char* driver;

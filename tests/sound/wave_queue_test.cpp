@@ -16,7 +16,19 @@ namespace {
 
 using Wave = std::shared_ptr<const WaveSamples>;
 
-Wave MakeWave(std::vector<int16_t> samples) { return std::make_shared<const WaveSamples>(std::move(samples)); }
+Wave MakeWave(std::vector<int16_t> samples, int channels = 2) {
+  return std::make_shared<const WaveSamples>(WaveSamples{channels, std::move(samples)});
+}
+
+// What the output is handed of the wave: its stereo samples, or each sample
+// of a mono one on both sides.
+std::vector<int16_t> Heard(const Wave& wave) {
+  std::vector<int16_t> heard;
+  for (const int16_t sample : wave->samples) {
+    heard.insert(heard.end(), wave->channels == 1 ? 2 : 1, sample);
+  }
+  return heard;
+}
 
 // Mixes `count` samples in buffers of `buffer_size`; the buffers start out
 // full of noise so that a gap of unwritten silence would show.
@@ -37,6 +49,7 @@ const Wave kSecond = MakeWave({-21, -22, -23, -24});
 const Wave kThird = MakeWave({31, 32});
 
 const Wave kEmpty = MakeWave({});
+const Wave kMono = MakeWave({41, -42, 43}, 1);
 
 struct QueueRow {
   const char* name;
@@ -50,7 +63,8 @@ class QueuedWavesTest : public ::testing::TestWithParam<QueueRow> {};
 TEST_P(QueuedWavesTest, FollowOneAnotherSampleForSample) {
   std::vector<int16_t> expected;
   for (const Wave& wave : GetParam().waves) {
-    expected.insert(expected.end(), wave->begin(), wave->end());
+    const std::vector<int16_t> heard = Heard(wave);
+    expected.insert(expected.end(), heard.begin(), heard.end());
   }
   expected.resize(expected.size() + 4, int16_t{0});
 
@@ -69,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(QueueRow{"TheSecondStartsOnTheSampleTheFirstEnds", {kFirst, kSecond}},
                       QueueRow{"AWaveQueuedTwicePlaysTwice", {kThird, kThird}},
                       QueueRow{"AnEmptyWaveLeavesNoGap", {kThird, kEmpty, kSecond}},
+                      QueueRow{"AMonoWaveSoundsAlikeOnBothSides", {kThird, kMono, kMono, kSecond}},
                       QueueRow{"NothingQueuedIsSilence", {}}),
     [](const ::testing::TestParamInfo<QueueRow>& row) { return std::string(row.param.name); });
 
