@@ -150,6 +150,15 @@ class SoundMixerTest : public ::testing::Test {
     }
   }
 
+  // Puts a mixer with `output` in the place of the test's own, which can close
+  // its device only while the output flows; the output is held again after.
+  void ReplaceMixer(SoundMixer::Output output) {
+    output_.Flow();
+    mixer_.reset();
+    output_.Hold();
+    mixer_.emplace(output, std::chrono::hours(1));
+  }
+
   // Lets the output flow and channel 0 run dry, closes the mixer and returns
   // every sample the device was handed.
   std::vector<int16_t> PlayOut() {
@@ -307,7 +316,7 @@ TEST_F(ClosingDeviceTest, TheDeviceClosesWhenSilentAndOpensAgainForTheNextPlay) 
 // Start-up opens its waves before the output starts: they wait, silent, and
 // once the output has started they play on it as any other.
 TEST_F(SoundMixerTest, WavesOpenedBeforeTheOutputStartsPlayOnIt) {
-  mixer_.emplace(SoundMixer::Output::kNone, std::chrono::hours(1));
+  ReplaceMixer(SoundMixer::Output::kNone);
   const std::vector<int16_t> tone = Tone(1200, 400, -400);
   const SoundMixer::WaveHandle wave = Open("early.wav", tone);
   mixer_->Play(wave);
