@@ -159,11 +159,17 @@ fi
 # An X server of our own that any local user may use; -displayfd picks a free
 # display number, and -noreset keeps it from resetting each time the game that
 # was its last client ends, which refused the next game for a moment.
+# The waits below end at the deadline of x_session.sh.
+# shellcheck source=../tests/window/x_session.sh
+. tests/window/x_session.sh
 Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp -noreset -ac >"$work/xvfb.log" 2>&1 3>"$work/display" &
 pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+no_server() { echo "FAIL: $*"; cat "$work/xvfb.log"; exit 1; }
+x_until grep -q '^[0-9][0-9]*$' "$work/display" || no_server "Xvfb told no display"
 export DISPLAY=":$(head -n1 "$work/display")"
 unset XAUTHORITY
+server_answers() { xdpyinfo >/dev/null 2>&1; }
+x_until server_answers || no_server "$DISPLAY does not answer"
 echo "X server on $DISPLAY"
 
 # Lists every file and folder of a tree with its mode and checksum.
@@ -197,18 +203,15 @@ start_game() {
   pids+=("$game_pid")
 }
 
-# shellcheck source=../tests/window/x_session.sh
-. tests/window/x_session.sh
 find_window() { x_find_window "$1" "$game_pid"; }
 # Sets $status to the game's exit status, or to 124 when it is still running.
 # (Not in a subshell: only this shell can wait for its child.)
 wait_for_end() { x_wait_for_end "$game_pid"; }
 
 # The colour of one pixel of the window, as ImageMagick writes it.
-pixel() {  # pixel WINDOW X Y
-  import -window "$1" "$work/shot.png" 2>/dev/null
-  convert "$work/shot.png" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
-}
+pixel() { x_pixel "$1" "$2" "$3" "$work/shot.png"; }  # pixel WINDOW X Y
+# True once that pixel compares to a colour as = or != says, within the deadline.
+until_pixel() { x_until_pixel "$1" "$2" "$3" "$work/shot.png" "$4" "$5"; }  # until_pixel WINDOW X Y OP COLOUR
 
 play_tree() {
   local tree=$1 name=$2
@@ -264,8 +267,9 @@ play_tree() {
   window=$(find_window 'ver1[.]0')
   check "$name: with XDG_DATA_HOME the records are there" test -f "$home/data/pelun3/my.dat"
   check "$name: with XDG_DATA_HOME nothing goes to ~/.local" test ! -e "$home/.local"
-  # The status panel (0, 0, 160) stands on the right, the picture on the left.
-  check "$name: -reverse keeps the layout left to right" [ "$(pixel "$window" 440 190)" = "0,0,160" ]
+  # The status panel (0, 0, 160) stands on the right, the picture on the left,
+  # from the first paint on.
+  check "$name: -reverse keeps the layout left to right" until_pixel "$window" 440 190 = "0,0,160"
   "$close_window" "$window"
   wait_for_end
   check "$name: with -reverse the game ends with status 0" [ "$status" -eq 0 ]
@@ -280,7 +284,8 @@ play_tree() {
       start_game "$tree" "$home" HOME="$home" "$option"
     fi
     window=$(find_window 'ver1[.]0')
-    sleep 0.5
+    # Black until the first paint; once the title shows, never again.
+    until_pixel "$window" 136 100 != "0,0,0" || true
     black=0
     for _ in $(seq 30); do
       [ "$(pixel "$window" 136 100)" = "0,0,0" ] && black=$((black + 1))

@@ -24,17 +24,48 @@ x_require_tools() {
 # the time of day.
 export PELUN3_SEED=${PELUN3_SEED:-20}
 
-# Prints the id of the first top-level window whose line in the tree matches
-# $1, or nothing once process $2 has ended or the deadline has passed.
+# Prints the id of the first window whose line in the tree matches $1 and
+# that stands on the screen, or nothing once process $2 has ended or the
+# deadline has passed. A window is in the tree from the moment it is made,
+# before it is placed and mapped, and a closed one may linger there unmapped
+# for a moment: only a viewable one counts.
 x_find_window() {
-  local pattern=$1 pid=$2 found= deadline=$(( SECONDS + x_wait_seconds ))
+  local pattern=$1 pid=$2 id deadline=$(( SECONDS + x_wait_seconds ))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    found=$(xwininfo -root -tree | awk -v pattern="$pattern" '$0 ~ pattern {print $1; exit}')
-    [ -n "$found" ] && break
+    for id in $(xwininfo -root -tree | awk -v pattern="$pattern" '$0 ~ pattern {print $1}'); do
+      if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
+        echo "$id"
+        return 0
+      fi
+    done
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
-  echo "$found"
+}
+
+# True once COMMAND [ARGUMENTS...] is, false if it is not by the deadline.
+x_until() {
+  local deadline=$(( SECONDS + x_wait_seconds ))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
+# The colour of one pixel of window $1 at $2,$3 as "R,G,B", from a
+# screenshot saved as $4.
+x_pixel() {
+  import -window "$1" "$4" 2>/dev/null &&
+    convert "$4" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# True once that pixel (x_pixel's arguments) compares to colour $6 as $5
+# says, = or !=: a window shows black until the game first paints it, so a
+# look at a window just found waits for its paint.
+x_until_pixel() { x_until x_pixel_compares "$@"; }
+x_pixel_compares() {
+  local colour
+  colour=$(x_pixel "$1" "$2" "$3" "$4") && [ -n "$colour" ] && [ "$colour" "$5" "$6" ]
 }
 
 # Waits for process $1, a child of this shell, to end and sets $status to its

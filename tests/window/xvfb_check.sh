@@ -112,7 +112,8 @@ lines=$(tr -cd '\n' < "$work/dat/ex.dat" | wc -c)
 start_game game-no-flash.log SDL_AUDIODRIVER=dummy -- --no-flash
 window=$(find_window 'ver1[.]0')
 [ -n "$window" ] || fail "the game window did not appear with --no-flash"
-sleep 0.5
+# Black until the first paint; once the title shows, never again.
+x_until_pixel "$window" 136 100 "$work/shot.png" != "0,0,0" || fail "with --no-flash the title never showed"
 black=0
 for _ in $(seq 30); do
   import -window "$window" "$work/shot.png"
