@@ -140,6 +140,7 @@ void TForm1::BindHandlers() {
   connect(c.list, &ListBox::MouseButtonHandled, this, &TForm1::listMouseDown);
   connect(timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
   connect(timer3_, &CaughtUpTimer::timeout, this, &TForm1::Timer3Timer);
+  connect(timer3_, &CaughtUpTimer::caughtUp, controls_.cg, &PictureArea::ShowHeldChanges);
   connect(timer3_, &CaughtUpTimer::frameDue, this, [this] { frame_pacer_.OpenFrame(); });
 }
 
@@ -170,8 +171,10 @@ void TForm1::Timer2Timer() {
   Run("Timer2Timer", ::pelun3::Timer2Timer, kTick);
   frame_pacer_.AfterTick();
 }
-// A tick of the title runs in its batch, without catching up again.
+// A tick of the title runs in its batch, without catching up again; only the
+// batch's last picture is painted.
 void TForm1::Timer3Timer() {
+  controls_.cg->HoldPaints();
   runner_.RunHandler("Timer3Timer", [this] { ::pelun3::Timer3Timer(game_); }, kTick);
 }
 

@@ -33,7 +33,12 @@ void CaughtUpTimer::SetClock(Clock clock) {
 // timer off, which ends the batch, and a frame inside a box that a tick
 // opened goes on from where the batch stands.
 void CaughtUpTimer::CatchUp() {
-  while (schedule_.TakeDueTick(clock_())) emit timeout();
+  bool ticked = false;
+  while (schedule_.TakeDueTick(clock_())) {
+    ticked = true;
+    emit timeout();
+  }
+  if (ticked) emit caughtUp();
 }
 
 void CaughtUpTimer::HandlerEnded() { schedule_.HeldUntil(clock_()); }

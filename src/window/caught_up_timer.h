@@ -49,6 +49,9 @@ class CaughtUpTimer final : public QObject {
  signals:
   // One tick of the timer.
   void timeout();
+  // The ticks of one batch have run (at least one): what they left is what
+  // the next frame shows.
+  void caughtUp();
   // A frame of the display, once its due ticks have run.
   void frameDue();
 

@@ -1,5 +1,6 @@
 #include "window/picture_area.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace pelun3 {
@@ -26,13 +27,14 @@ void PictureArea::SetScale(int scale) {
   update();
 }
 
-// When the picture covers every pixel of the area, painting the window's
-// background under it first is wasted work; the title flicker repaints the
-// area every 5 ms.
+// When the picture or the black fill covers every pixel of the area,
+// painting the window's background under it first is wasted work; the title
+// flicker repaints the area at every frame of the display.
 void PictureArea::UpdateOpacity() {
+  const bool fill = picture_.isNull() && black_;
   const bool covers = !picture_.isNull() && !picture_.hasAlphaChannel() &&
                       (stretch_ || (picture_.width() >= AreaSize().width() && picture_.height() >= AreaSize().height()));
-  setAttribute(Qt::WA_OpaquePaintEvent, covers);
+  setAttribute(Qt::WA_OpaquePaintEvent, fill || covers);
 }
 
 void PictureArea::resizeEvent(QResizeEvent*) { UpdateOpacity(); }
@@ -50,7 +52,7 @@ void PictureArea::FillBlack() {
     QPainter(&picture_).fillRect(rect(), Qt::black);
   }
   UpdateOpacity();
-  update();
+  FlickerChanged();
 }
 
 // A finished frame covers every pixel of the canvas, so taking it (shared,
@@ -59,10 +61,27 @@ void PictureArea::DrawFrame(const QImage& frame) {
   picture_ = frame;
   black_ = false;
   UpdateOpacity();
-  update();
+  FlickerChanged();
 }
 
-void PictureArea::paintEvent(QPaintEvent*) {
+void PictureArea::FlickerChanged() {
+  if (!holding_) update();
+}
+
+void PictureArea::ShowHeldChanges() {
+  holding_ = false;
+  if (painted_ != CurrentLook()) update();
+}
+
+void PictureArea::paintEvent(QPaintEvent* event) {
+  // A paint of part of the area leaves the rest as it was: the screen shows
+  // one look only while every paint since the last whole one showed it too.
+  const Look look = CurrentLook();
+  if (QRegion(rect()).subtracted(event->region()).isEmpty()) {
+    painted_ = look;
+  } else if (painted_ != look) {
+    painted_.reset();
+  }
   if (picture_.isNull()) {
     if (black_) QPainter(this).fillRect(rect(), Qt::black);
     return;

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 namespace pelun3 {
 
@@ -33,12 +34,36 @@ class PictureArea final : public QWidget {
   // whole canvas.
   void DrawFrame(const QImage& frame);
 
+  // The title's ticks run in batches, one batch a display frame, and only the
+  // last tick's picture reaches the screen: from HoldPaints until
+  // ShowHeldChanges a frame drawn or a black-out asks for no paint. At the
+  // end the area asks for one only if it would show something other than
+  // what it painted last, so a frame like the one already on the screen
+  // costs nothing.
+  void HoldPaints() { holding_ = true; }
+  void ShowHeldChanges();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // What a paint of the whole area shows: the picture by its key (which
+  // changes with every change of its pixels), the black fill, and how the
+  // picture is laid on the area.
+  struct Look {
+    qint64 picture = 0;
+    bool black = false;
+    bool stretch = false;
+    int scale = 1;
+    QSize size;
+    bool operator==(const Look&) const = default;
+  };
+  Look CurrentLook() const { return {picture_.isNull() ? 0 : picture_.cacheKey(), black_, stretch_, scale_, size()}; }
+
   void UpdateOpacity();
+  // A frame drawn or a black-out: a paint now, or at the end of a hold.
+  void FlickerChanged();
 
   QImage picture_;
   bool stretch_ = false;
@@ -46,6 +71,10 @@ class PictureArea final : public QWidget {
   // Whether the area's rectangle of the canvas is black all over, as the
   // flicker leaves it at every other tick.
   bool black_ = false;
+  bool holding_ = false;
+  // What the last paint of the whole area showed; none when the last paint
+  // covered only part of it.
+  std::optional<Look> painted_;
 };
 
 }  // namespace pelun3

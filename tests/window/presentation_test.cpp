@@ -290,6 +290,47 @@ TEST_F(PacedPresentation, TheFlickerDrawsAndTurnsAtEveryTickWhilePaintingWaitsFo
   EXPECT_EQ(paints.pictures.front(), area->Picture()) << "the frame shows the latest tick";
 }
 
+// A frame whose ticks leave the area as the screen shows it already is not
+// painted: two ticks after a black frame black the area out again. A paint
+// of part of the area, meanwhile showing something else, leaves the screen
+// mixed, and the next batch paints the whole area even though it ends on
+// the look of the last whole paint.
+TEST_F(PacedPresentation, AFrameLikeTheOneOnTheScreenIsNotPaintedAgain) {
+  auto* area = Find<PictureArea>("cg");
+  while (form->game().state.shake_phase != 0) Tick();
+  Tick();
+  ASSERT_TRUE(area->ShowsBlack());
+  NextFrameDue();
+  QCoreApplication::processEvents();
+  PaintCount paints(area);
+
+  MoveTitleClock(2 * Title()->interval());
+  NextFrameDue();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(area->ShowsBlack());
+  EXPECT_EQ(paints.paints, 0) << "a title frame and black again";
+
+  MoveTitleClock(Title()->interval());
+  NextFrameDue();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(area->ShowsBlack());
+  EXPECT_EQ(paints.paints, 1) << "a title frame after the black one";
+
+  form->SetTimer(Timer::Timer3, false);
+  area->HoldPaints();
+  area->FillBlack();
+  area->update(QRect(0, 0, 10, 10));
+  NextFrameDue();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(paints.paints, 2) << "the corner";
+  area->HoldPaints();
+  area->DrawFrame(paints.pictures.front());
+  area->ShowHeldChanges();
+  NextFrameDue();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paints.paints, 3) << "the whole area again";
+}
+
 // Only painting waits for the frame: what the rules read back is new at once.
 TEST_F(PacedPresentation, CaptionsGaugesAndSwitchesHoldTheirNewValuesBeforeTheirFrame) {
   auto* score = Find<QLabel>("score_l");
