@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "window/Unit1.h"
+#include "window/game_label.h"
 #include "window/gauge.h"
 #include "window/list_box.h"
 #include "window/message_boxes.h"
@@ -29,7 +30,9 @@ void TForm1::SetCaption(Control control, const std::string& text) {
   captions_[control] = text;
   QWidget* widget = controls_.Of(control);
   const QString shown = ToQt(text);
-  if (auto* label = qobject_cast<QLabel*>(widget)) {
+  if (auto* game_label = dynamic_cast<GameLabel*>(widget)) {
+    game_label->SetCaption(shown);
+  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
     label->setText(shown);
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(shown);

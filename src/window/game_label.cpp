@@ -33,7 +33,7 @@ GameLabel::Line GameLabel::MakeLine(const QString& text, const QFont& font) {
   layout->beginLayout();
   layout->createLine();
   layout->endLayout();
-  return {std::move(layout), std::nullopt};
+  return {std::move(layout), std::nullopt, {}};
 }
 
 // The glyphs' boxes are cheap but rounded out to whole pixels; where they
@@ -52,6 +52,17 @@ QRectF GameLabel::Line::Ink(const QFont& font, qreal room_below) const {
   return *ink;
 }
 
+// A line's edges cost a cursorToX each; they are measured once for all.
+qreal GameLabel::Line::Edge(qsizetype position) const {
+  if (edges.empty()) {
+    const QTextLine line = layout->lineAt(0);
+    const auto size = layout->text().size();
+    edges.reserve(static_cast<size_t>(size) + 1);
+    for (qsizetype at = 0; at <= size; ++at) edges.push_back(line.cursorToX(static_cast<int>(at)));
+  }
+  return edges[static_cast<size_t>(position)];
+}
+
 namespace {
 
 // Enough for the score strip's texts of a stretch of a run.
@@ -59,20 +70,26 @@ constexpr size_t kLaidOutCaptions = 16;
 
 }  // namespace
 
-const std::vector<GameLabel::Line>& GameLabel::Lines(int width) const {
-  const int wrap_width = wordWrap() ? width : -1;
+const GameLabel::FaceFigures& GameLabel::Face() const {
   if (font() != laid_out_font_) {
     laid_out_.clear();
     laid_out_font_ = font();
+    const QFontMetricsF metrics(laid_out_font_);
+    face_ = {metrics.ascent(), metrics.descent(), metrics.minLeftBearing(), metrics.minRightBearing()};
   }
-  const QString& caption = text();
+  return face_;
+}
+
+const GameLabel::LaidOut& GameLabel::Laid(const QString& caption, int width) const {
+  const int wrap_width = wordWrap() ? width : -1;
+  Face();
   for (auto kept = laid_out_.begin(); kept != laid_out_.end(); ++kept) {
     if (kept->width != wrap_width || kept->text != caption) continue;
     std::rotate(kept, kept + 1, laid_out_.end());
-    return laid_out_.back().lines;
+    return laid_out_.back();
   }
   if (laid_out_.size() == kLaidOutCaptions) laid_out_.erase(laid_out_.begin());
-  LaidOut& made = laid_out_.emplace_back(LaidOut{caption, wrap_width, {}});
+  LaidOut& made = laid_out_.emplace_back(LaidOut{caption, wrap_width, {}, std::nullopt});
   for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
     if (!wordWrap()) {
       made.lines.push_back(MakeLine(paragraph, laid_out_font_));
@@ -82,15 +99,15 @@ const std::vector<GameLabel::Line>& GameLabel::Lines(int width) const {
       made.lines.push_back(MakeLine(paragraph.mid(span.start, span.length), laid_out_font_));
     }
   }
-  return made.lines;
+  return made;
 }
 
 int GameLabel::heightForWidth(int width) const {
-  return static_cast<int>(Lines(width).size()) * LinePitch();
+  return static_cast<int>(Laid(width).lines.size()) * LinePitch();
 }
 
 QSize GameLabel::sizeHint() const {
-  const std::vector<Line>& lines = Lines(wordWrap() ? width() : -1);
+  const std::vector<Line>& lines = Laid(wordWrap() ? width() : -1).lines;
   qreal widest = 0;
   for (const Line& line : lines) widest = std::max(widest, line.layout->lineAt(0).naturalTextWidth());
   return QSize(static_cast<int>(std::ceil(widest)), static_cast<int>(lines.size()) * LinePitch());
@@ -102,30 +119,93 @@ QSize GameLabel::minimumSizeHint() const { return sizeHint(); }
 // layout at every new caption (QLabel::setText calls updateGeometry), a
 // posted event and a wakeup of the loop; the window places its controls
 // itself and lays nothing out, so a label holds whatever size it was given.
+// The raises kept were worked out for the old size.
 void GameLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   setFixedSize(event->size());
+  laid_out_.clear();
+}
+
+size_t GameLabel::ShownLines(const LaidOut& laid, int height) const {
+  return static_cast<size_t>(std::clamp<qsizetype>(height / LinePitch(), 0, std::ssize(laid.lines)));
+}
+
+// Glyphs reach at most the face's descent below their baseline; only when
+// that crosses the bottom edge is the ink of the text looked at.
+qreal GameLabel::Raise(const LaidOut& laid, int height) const {
+  if (laid.raise) return *laid.raise;
+  const size_t shown = ShownLines(laid, height);
+  laid.raise = 0;
+  if (shown == 0) return 0;
+  const qreal em_top = Face().ascent;
+  const qreal last_baseline = static_cast<qreal>((shown - 1) * LinePitch()) + em_top;
+  if (last_baseline + Face().descent <= height) return 0;
+  const qreal room_below = height - last_baseline;
+  const qreal past_bottom = laid.lines[shown - 1].Ink(font(), room_below).bottom() - room_below;
+  const qreal room_above = em_top + laid.lines.front().Ink(font(), room_below).top();
+  laid.raise = std::clamp(past_bottom, 0.0, std::max(room_above, 0.0));
+  return *laid.raise;
+}
+
+// Pixels left of the first character that differs (and of the one before
+// it, whose advance a kerning pair may change) stay as they are, as do
+// pixels right of both captions' ink; the face's bearings say how far a
+// glyph's ink reaches past its advance.
+std::optional<QRect> GameLabel::ChangedArea(const QString& caption) const {
+  const QRect area = contentsRect();
+  const QString shown_caption = text();
+  const auto one_line = [](const QString& text) { return !text.contains(QLatin1Char('\n')); };
+  if (wordWrap() || (alignment() & Qt::AlignRight) || area.height() < LinePitch() ||
+      !one_line(caption) || !one_line(shown_caption)) {
+    return std::nullopt;
+  }
+  qsizetype same = 0;
+  while (same < caption.size() && same < shown_caption.size() && caption[same] == shown_caption[same]) ++same;
+  same = std::max<qsizetype>(same - 1, 0);
+  if (same > 0 && caption[same].isLowSurrogate()) --same;
+  // Each caption's figures are taken before the next is looked up: the
+  // lookup moves the captions kept.
+  const LaidOut& before = Laid(shown_caption, area.width());
+  const qreal raise_before = Raise(before, area.height());
+  qreal left = before.lines.front().Edge(same);
+  qreal right = before.lines.front().Edge(shown_caption.size());
+  const LaidOut& after = Laid(caption, area.width());
+  if (Raise(after, area.height()) != raise_before) return std::nullopt;
+  left = std::min(left, after.lines.front().Edge(same));
+  right = std::max(right, after.lines.front().Edge(caption.size()));
+  left += std::min(Face().min_left_bearing, 0.0);
+  right -= std::min(Face().min_right_bearing, 0.0);
+  const int from = std::max(static_cast<int>(std::floor(left)) - 1, 0);
+  const int to = std::min(static_cast<int>(std::ceil(right)) + 1, area.width());
+  if (to <= from) return QRect();
+  return QRect(area.left() + from, area.top(), to - from, area.height());
+}
+
+void GameLabel::SetCaption(const QString& caption) {
+  if (caption == text()) return;
+  const std::optional<QRect> changed = updatesEnabled() ? ChangedArea(caption) : std::nullopt;
+  if (!changed) {
+    setText(caption);
+    return;
+  }
+  // QLabel asks for a paint of the whole label at a new text; that request
+  // is held off, and only the part that changes asks for its paint.
+  setAttribute(Qt::WA_UpdatesDisabled);
+  setText(caption);
+  setAttribute(Qt::WA_UpdatesDisabled, false);
+  if (!changed->isEmpty()) update(*changed);
 }
 
 void GameLabel::paintEvent(QPaintEvent*) {
   const QRect area = contentsRect();
   const int pitch = LinePitch();
-  const std::vector<Line>& lines = Lines(area.width());
+  const LaidOut& laid = Laid(area.width());
+  const std::vector<Line>& lines = laid.lines;
   // Only lines that fit whole are drawn.
-  const auto shown = static_cast<size_t>(std::clamp<qsizetype>(area.height() / pitch, 0, std::ssize(lines)));
+  const size_t shown = ShownLines(laid, area.height());
   if (shown == 0) return;
-  const QFontMetricsF metrics(font());
-  const qreal em_top = metrics.ascent();
-  // Glyphs reach at most the face's descent below their baseline; only when
-  // that crosses the bottom edge is the ink of the text looked at.
-  const qreal last_baseline = static_cast<qreal>((shown - 1) * pitch) + em_top;
-  qreal raise = 0;
-  if (last_baseline + metrics.descent() > area.height()) {
-    const qreal room_below = area.height() - last_baseline;
-    const qreal past_bottom = lines[shown - 1].Ink(font(), room_below).bottom() - room_below;
-    const qreal room_above = em_top + lines.front().Ink(font(), room_below).top();
-    raise = std::clamp(past_bottom, 0.0, std::max(room_above, 0.0));
-  }
+  const qreal em_top = Face().ascent;
+  const qreal raise = Raise(laid, area.height());
   QPainter painter(this);
   painter.setPen(palette().color(foregroundRole()));
   for (size_t i = 0; i < shown; ++i) {

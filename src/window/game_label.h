@@ -28,6 +28,11 @@ class GameLabel final : public QLabel {
  public:
   GameLabel(QWidget* parent, bool word_wrap);
 
+  // Shows a new caption, as setText does. A label of one line left-aligned
+  // repaints only where the new caption differs from the one it shows: the
+  // score strip's refresh changes its last digits and nothing else.
+  void SetCaption(const QString& caption);
+
   // The distance from one line to the next: the font's pixel height.
   int LinePitch() const;
   // The height the text takes at a width, line breaks and wrapping included.
@@ -47,19 +52,45 @@ class GameLabel final : public QLabel {
     // it, and only to within `room_below` the baseline.
     mutable std::optional<QRectF> ink;
     QRectF Ink(const QFont& font, qreal room_below) const;
+    // Where each character of the line starts (and the last ends), measured
+    // when first asked for.
+    mutable std::vector<qreal> edges;
+    qreal Edge(qsizetype position) const;
   };
   static Line MakeLine(const QString& text, const QFont& font);
-  // The caption's lines at `width`, from the top down.
-  const std::vector<Line>& Lines(int width) const;
 
   struct LaidOut {
     QString text;
     int width = -1;
     std::vector<Line> lines;
+    // How far the lines are drawn above their pitch, so that the last line's
+    // ink stays inside the label; worked out when first asked for.
+    mutable std::optional<qreal> raise;
   };
-  // The captions laid out lately, the latest last, all in `laid_out_font_`.
+  // `caption` (the label's own by default) laid out at `width`.
+  const LaidOut& Laid(int width) const { return Laid(text(), width); }
+  const LaidOut& Laid(const QString& caption, int width) const;
+  // The lines that fit whole in `height`, and the raise of that many.
+  size_t ShownLines(const LaidOut& laid, int height) const;
+  qreal Raise(const LaidOut& laid, int height) const;
+  // The part of the label that changes from the caption shown to `caption`,
+  // or nothing where the whole label is to be repainted.
+  std::optional<QRect> ChangedArea(const QString& caption) const;
+
+  // The captions laid out lately, the latest last, all in `laid_out_font_`
+  // and at the label's present size.
   mutable std::vector<LaidOut> laid_out_;
   mutable QFont laid_out_font_;
+  // The face's figures in `laid_out_font_`: the bearings (negative where a
+  // glyph's ink reaches past its advance) are the least of any glyph's.
+  struct FaceFigures {
+    qreal ascent = 0;
+    qreal descent = 0;
+    qreal min_left_bearing = 0;
+    qreal min_right_bearing = 0;
+  };
+  mutable FaceFigures face_;
+  const FaceFigures& Face() const;
 };
 
 }  // namespace pelun3

@@ -1,10 +1,13 @@
 // The window's labels with the IPA faces: every glyph stands whole inside its
 // label, and a caption that runs past a label's bottom is cut at a whole line.
 #include <QLabel>
+#include <QPaintEvent>
+#include <QScreen>
 #include <QTest>
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "label_ink.h"
 #include "state/sjis.h"
@@ -113,6 +116,52 @@ TEST_F(Labels, ANewCaptionAsksTheWindowForNoLayout) {
     EXPECT_EQ(score->text(), QStringLiteral("POINT:2"));
     EXPECT_EQ(score->size(), QSize(273, 16) * zoom);
   }
+}
+
+// Notes the area of every paint of a widget.
+class PaintedAreas : public QObject {
+ public:
+  explicit PaintedAreas(QWidget& watched) { watched.installEventFilter(this); }
+  std::vector<QRect> areas;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) areas.push_back(static_cast<QPaintEvent*>(event)->rect());
+    return false;
+  }
+};
+
+// The score strip repaints only where a new caption differs from the one it
+// shows, and the window then shows what a paint of the whole strip would:
+// digits that change, a caption that grows or shrinks, one whose ink moves
+// the line up (the apostrophes and descenders of the opening caption).
+TEST_F(Labels, ANewCaptionRepaintsWhereItDiffersAndTheWindowShowsItWhole) {
+  auto* score = Find<QLabel>("score_l");
+  PaintedAreas paints(*score);
+  const auto show = [&](const std::string& caption) {
+    const size_t before = paints.areas.size();
+    form->SetCaption(Control::score_l, Sjis(caption));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints.areas.size() > before; })) << caption;
+    return paints.areas.back();
+  };
+  const auto on_window = [&] {
+    const QRect place = score->geometry();
+    return form->screen()
+        ->grabWindow(form->winId(), place.x(), place.y(), place.width(), place.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+  };
+  const std::vector<std::string> captions{
+      "POINT:1234点", "POINT:1235点", "POINT:1239点", "POINT:99点", "POINT:1万0000点", "POINT:1万0007点",
+      "It's too Far,Don't remenber yours....", "POINT:0点", "POINT:0", "POINT:11点", "POINT:10点"};
+  for (const std::string& caption : captions) {
+    show(caption);
+    EXPECT_EQ(on_window(), score->grab().toImage().convertToFormat(QImage::Format_RGB32)) << caption;
+  }
+  show("POINT:1234点");
+  const QRect digit = show("POINT:1235点");
+  EXPECT_GT(digit.left(), 0);
+  EXPECT_LT(digit.width(), score->width() / 4) << "the last digit and what follows it";
 }
 
 TEST_F(Labels, EveryLabelShowsWholeGlyphs) {
