@@ -390,7 +390,10 @@ play_wayland() {
       --idle-time=0 --modules="$module" >"$home/weston.log" 2>&1 &
   weston_pid=$!
   pids+=("$weston_pid")
-  for _ in $(seq 100); do [ -S "$runtime/pelun3-wayland" ] && break; sleep 0.1; done
+  # weston makes its socket before it loads the modules, and until ours has
+  # taken SIGUSR1 that signal ends weston: wait for the module's own line.
+  module_loaded() { grep -q 'weston_toplevels: SIGUSR1 reports' "$home/weston.log"; }
+  check "Wayland: weston loads the module" x_until module_loaded
   records=$home/.local/share/pelun3
   start_game "$tree" "$home" HOME="$home" DISPLAY= XDG_RUNTIME_DIR="$runtime" \
     WAYLAND_DISPLAY=pelun3-wayland QT_QPA_PLATFORM=wayland QT_WAYLAND_DISABLE_WINDOWDECORATION=1 \
