@@ -112,9 +112,12 @@ TEST_F(SessionEnd, ASignalAfterAChangeOfTheAchievementsWritesThemAsTheCloseWould
   EXPECT_EQ(std::vector<int>{128 + SIGTERM}, ended);
   EXPECT_EQ(AchievementsFileBytes(Achievements{}), ReadBytes(folder.Data("ex.dat")));
 
-  // While it ends, a second signal is not acted on again.
+  // While it ends, a second signal is not acted on again. Raised on this
+  // thread, its handler has run before raise returns, so its byte waits in
+  // the pipe and the first pass of the loop reads it, however slow the
+  // machine: a game that acted on it would have done so within the wait.
   fs::remove(folder.Data("ex.dat"));
-  ASSERT_EQ(0, ::kill(::getpid(), SIGHUP));
+  ASSERT_EQ(0, ::raise(SIGHUP));
   QTest::qWait(50);
   EXPECT_EQ(1u, ended.size());
   EXPECT_FALSE(fs::exists(folder.Data("ex.dat")));
