@@ -27,7 +27,16 @@ class MissingSoundDriver {
   QByteArray before_;
 };
 
-TEST(SoundStart, WithoutADeviceOneBoxTellsThatTheGamePlaysWithoutSound) {
+// Each test asks for a device of its own, so the process's mixer, which may
+// hold the one device of SDL's dummy driver and keeps SDL's audio started
+// with that driver, is ended first: the driver a test names is the one SDL
+// tries.
+class SoundStart : public ::testing::Test {
+ protected:
+  void SetUp() override { CloseTestMixer(); }
+};
+
+TEST_F(SoundStart, WithoutADeviceOneBoxTellsThatTheGamePlaysWithoutSound) {
   const MissingSoundDriver driver;
   const BoxCatcher catcher;
 
@@ -43,7 +52,7 @@ TEST(SoundStart, WithoutADeviceOneBoxTellsThatTheGamePlaysWithoutSound) {
   EXPECT_EQ(catcher.boxes[0].title, Shown(Sjis("ペルン3")));
 }
 
-TEST(SoundStart, WithADeviceTheMixerPlaysOnItAndNoBoxIsShown) {
+TEST_F(SoundStart, WithADeviceTheMixerPlaysOnItAndNoBoxIsShown) {
   const BoxCatcher catcher;
   SoundMixer mixer(SoundMixer::Output::kNone);
 
@@ -55,7 +64,7 @@ TEST(SoundStart, WithADeviceTheMixerPlaysOnItAndNoBoxIsShown) {
   EXPECT_TRUE(catcher.boxes.empty());
 }
 
-TEST(SoundStart, NoSoundAsksForNoDeviceAndShowsNoBox) {
+TEST_F(SoundStart, NoSoundAsksForNoDeviceAndShowsNoBox) {
   const MissingSoundDriver driver;
   const BoxCatcher catcher;
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
+#include <optional>
 
 #include "window/picture_area.h"
 #include "window/qt_text.h"
@@ -22,10 +23,21 @@ int ScaledWait(int ms) {
   return ms * (scale > 0 ? scale : 1);
 }
 
-SoundMixer& TestMixer() {
-  static SoundMixer mixer;
+namespace {
+
+std::optional<SoundMixer>& ProcessMixer() {
+  static std::optional<SoundMixer> mixer;
   return mixer;
 }
+
+}  // namespace
+
+SoundMixer& TestMixer() {
+  if (!ProcessMixer()) ProcessMixer().emplace();
+  return *ProcessMixer();
+}
+
+void CloseTestMixer() { ProcessMixer().reset(); }
 
 BoxCatcher::BoxCatcher(QMessageBox::StandardButton answer) : answer_(answer) {
   connect(&poll_, &QTimer::timeout, this, &BoxCatcher::CloseOpenBox);

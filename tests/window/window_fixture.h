@@ -35,8 +35,14 @@ inline void WriteBytes(const std::filesystem::path& file, const std::string& byt
   TempFolder::Write(file, bytes);
 }
 
-// The mixer of the test process, on SDL's dummy driver.
+// The mixer of the test process, on SDL's dummy driver, made when first
+// asked for.
 SoundMixer& TestMixer();
+// Ends the process's mixer, if there is one, and with it SDL's audio: the
+// dummy driver opens one device at a time, so a test that opens a device of
+// its own, or asks for another driver, calls this first. No window may use
+// the mixer then; the next TestMixer() makes a new one.
+void CloseTestMixer();
 
 // Closes every modal message box as soon as it opens, pressing the button of
 // `answer` (or the box's escape button when there is none), and remembers it.
