@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cmath>
-#include <cstring>
 #include <condition_variable>
 #include <mutex>
 #include <optional>
@@ -50,7 +48,7 @@ class DeviceLock {
 // Runs one SDL conversion over the first `length` bytes of `buffer`, which
 // it first grows to the room the conversion works in; returns the length of
 // the converted bytes.
-size_t ConvertInPlace(std::vector<int16_t>& buffer, size_t length, const SDL_AudioSpec& from, const SDL_AudioSpec& to) {
+size_t ConvertInPlace(std::vector<float>& buffer, size_t length, const SDL_AudioSpec& from, const SDL_AudioSpec& to) {
   SDL_AudioCVT cvt;
   if (SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, to.format, to.channels, to.freq) < 0) {
     throw SoundError(SDL_GetError());
@@ -59,7 +57,7 @@ size_t ConvertInPlace(std::vector<int16_t>& buffer, size_t length, const SDL_Aud
     throw SoundError("The wave is too long to convert");
   }
   const std::size_t room = length * static_cast<std::size_t>(cvt.len_mult);
-  buffer.resize(std::max(buffer.size(), (room + 1) / sizeof(int16_t)));
+  buffer.resize(std::max(buffer.size(), (room + sizeof(float) - 1) / sizeof(float)));
   cvt.buf = reinterpret_cast<Uint8*>(buffer.data());
   cvt.len = static_cast<int>(length);
   if (SDL_ConvertAudio(&cvt) < 0) {
@@ -99,22 +97,20 @@ std::string WidenedTo32Bits(std::string_view samples) {
   return widened;
 }
 
-// Float samples narrowed to 16 bits in place, as SDL's vector code narrows
-// them: clamped to -1..1, scaled by 32767 and rounded to the nearest. (SDL's
-// plain code, which it runs on the last few samples of a buffer, truncates
-// instead, so that a sample would depend on where its buffer ends.) Returns
-// the number of samples.
-std::size_t NarrowInPlace(std::vector<int16_t>& buffer, std::size_t float_bytes) {
-  const std::size_t count = float_bytes / sizeof(float);
-  auto* bytes = reinterpret_cast<unsigned char*>(buffer.data());
+// Float samples narrowed to 16 bits as SDL's vector code narrows them:
+// clamped to -1..1, scaled by 32767 and rounded to the nearest, ties to even.
+// (SDL's plain code, which it runs on the last few samples of a buffer,
+// truncates instead, so that a sample would depend on where its buffer
+// ends.) Adding and taking away 1.5 * 2^23 rounds a float this small so, in
+// a loop the compiler turns into vector code.
+std::vector<int16_t> Narrowed(const std::vector<float>& samples, std::size_t count) {
+  constexpr float kRounder = 12582912.0f;
+  std::vector<int16_t> narrow(count);
   for (std::size_t at = 0; at < count; ++at) {
-    // Each sample is read before the narrow ones written so far reach it.
-    float sample = 0;
-    std::memcpy(&sample, bytes + at * sizeof(float), sizeof(float));
-    const auto narrow = static_cast<int16_t>(std::lrint(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
-    std::memcpy(bytes + at * sizeof(int16_t), &narrow, sizeof(int16_t));
+    const float scaled = std::clamp(samples[at], -1.0f, 1.0f) * 32767.0f;
+    narrow[at] = static_cast<int16_t>((scaled + kRounder) - kRounder);
   }
-  return count;
+  return narrow;
 }
 
 // A wave as its file holds it: the samples of its data chunk at its own
@@ -151,8 +147,8 @@ HeldWave LoadWave(const std::filesystem::path& file) {
 // frames of a resampled sound. Resampling costs in proportion to the
 // channels, so the wave keeps its own channel count (the queue makes a mono
 // wave stereo as it plays) and is resampled in SDL's own float format, then
-// narrowed to 16 bits in place: the samples SDL gives for the output format,
-// in half the time and, for a mono wave, half the memory.
+// narrowed to 16 bits: the samples SDL gives for the output format, in half
+// the time and, for a mono wave, half the memory.
 WaveSamples Converted(const HeldWave& wave) {
   const std::string widened = wave.bits == 24 ? WidenedTo32Bits(wave.samples) : std::string();
   const std::string_view data = wave.bits == 24 ? std::string_view(widened) : std::string_view(wave.samples);
@@ -161,13 +157,12 @@ WaveSamples Converted(const HeldWave& wave) {
   if (length == 0) {
     return {wave.channels, {}};  // SDL_ConvertAudio refuses an empty buffer.
   }
-  std::vector<int16_t> buffer((length + 1) / sizeof(int16_t));
+  std::vector<float> buffer((length + sizeof(float) - 1) / sizeof(float));
   SDL_memcpy(buffer.data(), data.data(), length);
   const SDL_AudioSpec resampled = Format(AUDIO_F32SYS, channels, SoundMixer::kOutputRate);
   const size_t resampled_length =
       ConvertInPlace(buffer, length, Format(SdlFormat(wave.bits), channels, wave.rate), resampled);
-  const std::size_t samples = NarrowInPlace(buffer, resampled_length) / channels * channels;
-  return {wave.channels, std::vector<int16_t>(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(samples))};
+  return {wave.channels, Narrowed(buffer, resampled_length / sizeof(float) / channels * channels)};
 }
 
 }  // namespace
