@@ -32,6 +32,9 @@ extern char** environ;
 
 namespace {
 
+// The X server's CPU over a span, given beside the threads of the game.
+const std::string kXServer = "the X server apart";
+
 // What one run of a compared program reported, and what the parent saw.
 struct Sample {
   double startup_ms = 0;
@@ -110,6 +113,13 @@ Sample RunOnce(const std::string& program, const std::string& seconds, const std
       double wall = 0;
       lines >> phase >> thread >> cpu >> wall;
       sample.thread_cpu_percent[phase][thread] += 100.0 * cpu / wall;
+    } else if (key == "xserver") {
+      // Shown beside the game's threads, and not part of its sum.
+      std::string phase;
+      double cpu = 0;
+      double wall = 0;
+      lines >> phase >> cpu >> wall;
+      sample.thread_cpu_percent[phase][kXServer] += 100.0 * cpu / wall;
     } else if (key == "refresh") {
       lines >> sample.refresh_hz;
     }

@@ -33,19 +33,20 @@ int64_t SteadyNanoseconds() {
       .count();
 }
 
-// What each thread of this process has done so far, summed by thread name
-// (Qt names its X thread QXcbEventQueue, SDL its audio thread SDLAudioP1 and
-// so on; the window's thread has the program's name): the times it went to
-// sleep and was woken again (its voluntary context switches), and its CPU
-// seconds.
+// What each thread of a process (this one by default) has done so far,
+// summed by thread name (Qt names its X thread QXcbEventQueue, SDL its audio
+// thread SDLAudioP1 and so on; the window's thread has the program's name):
+// the times it went to sleep and was woken again (its voluntary context
+// switches), and its CPU seconds. A process that has ended has done nothing.
 struct ThreadUse {
   int64_t wakeups = 0;
   double cpu_seconds = 0;
 };
 
-std::map<std::string, ThreadUse> UseByThread() {
+std::map<std::string, ThreadUse> UseByThread(const std::string& process = "self") {
   std::map<std::string, ThreadUse> use;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+  std::error_code gone;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + process + "/task", gone)) {
     std::string name;
     std::getline(std::ifstream(task.path() / "comm"), name);
     std::ifstream status(task.path() / "status");
@@ -61,6 +62,18 @@ std::map<std::string, ThreadUse> UseByThread() {
     use[name].cpu_seconds += on_cpu_ns / 1e9;
   }
   return use;
+}
+
+// The CPU seconds of the X server so far, when the benchmark names its
+// process in PELUN3_BENCH_X_SERVER; 0 when it does not. A frame sent down
+// the socket costs the server about as much as it costs the game, and no
+// figure of the game's own process shows that.
+double XServerCpuSeconds() {
+  const std::string server = qEnvironmentVariable("PELUN3_BENCH_X_SERVER").toStdString();
+  double seconds = 0;
+  if (server.empty()) return seconds;
+  for (const auto& [thread, use] : UseByThread(server)) seconds += use.cpu_seconds;
+  return seconds;
 }
 
 }  // namespace
@@ -92,9 +105,11 @@ void ReportOverEventLoop(const PaintProbe& probe, const std::string& phase, std:
   const int64_t frames_before = probe.Frames();
   const std::map<std::string, ThreadUse> use_before = UseByThread();
   const double cpu_before = CpuSeconds();
+  const double server_before = XServerCpuSeconds();
   const auto wall_before = std::chrono::steady_clock::now();
   loop.exec();
   const double cpu = CpuSeconds() - cpu_before;
+  const double server = XServerCpuSeconds() - server_before;
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_before;
   for (const auto& [thread, use] : UseByThread()) {
     const auto before = use_before.find(thread);
@@ -108,6 +123,7 @@ void ReportOverEventLoop(const PaintProbe& probe, const std::string& phase, std:
     std::printf("threadcpu %s %s %.4f %.4f\n", phase.c_str(), field.c_str(), since.cpu_seconds, wall.count());
   }
   std::printf("cpu %s %.4f %.4f\n", phase.c_str(), cpu, wall.count());
+  std::printf("xserver %s %.4f %.4f\n", phase.c_str(), server, wall.count());
   std::printf("frames %s %lld %.4f\n", phase.c_str(), static_cast<long long>(probe.Frames() - frames_before),
               wall.count());
   std::fflush(stdout);

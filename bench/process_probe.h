@@ -37,8 +37,9 @@ void WaitForFirstPaint(const PaintProbe& probe);
 // the user and system time the process used meanwhile, "frames <phase>
 // <frames> <wall s>" with the frames painted meanwhile, and for each thread
 // "wakeups <phase> <thread name> <count> <wall s>", the times it went to sleep
-// and was woken again (its voluntary context switches), and "threadcpu <phase>
-// <thread name> <cpu s> <wall s>".
+// and was woken again (its voluntary context switches), "threadcpu <phase>
+// <thread name> <cpu s> <wall s>", and "xserver <phase> <cpu s> <wall s>",
+// the CPU of the X server meanwhile (PELUN3_BENCH_X_SERVER; 0 without it).
 void ReportOverEventLoop(const PaintProbe& probe, const std::string& phase, std::chrono::milliseconds span);
 
 // Writes "refresh <Hz>", the refresh rate of the primary screen as Qt

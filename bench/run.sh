@@ -33,8 +33,13 @@ export SDL_AUDIODRIVER=dummy
 # Qt asks for a runtime folder of its own and complains without one.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 
-# Runs a command on a 1280 x 1024 screen of 24 bits that nothing else uses.
-on_own_display() { bash tests/window/x_display.sh 1280x1024x24 "$@"; }
+# Runs a command on a 1280 x 1024 screen of 24 bits that nothing else uses,
+# and names the server's process to it (PELUN3_BENCH_X_SERVER): the server
+# is the other child of x_display.sh.
+on_own_display() {
+  bash tests/window/x_display.sh 1280x1024x24 bash -c \
+    'PELUN3_BENCH_X_SERVER=$(pgrep -P "$PPID" -x Xvfb || true) exec "$@"' on_own_display "$@"
+}
 
 # One row of the table for a Google Benchmark case: the median CPU time of
 # five repetitions, in microseconds.
