@@ -1,6 +1,7 @@
 #include "window/game_label.h"
 
 #include <QFontMetricsF>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QResizeEvent>
@@ -11,10 +12,23 @@
 
 namespace pelun3 {
 
+// The window's safe area (none on a desktop) is the window's affair; a label
+// that looked it up would walk to its window at every contentsRect.
 GameLabel::GameLabel(QWidget* parent, bool word_wrap) : QLabel(parent) {
+  setAttribute(Qt::WA_ContentsMarginsRespectsSafeArea, false);
   setTextFormat(Qt::PlainText);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setWordWrap(word_wrap);
+}
+
+// A label that fills its background with an opaque brush paints it itself,
+// with the painter that draws its text: Qt would open a painter of its own
+// for the background at every frame.
+void GameLabel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::PaletteChange) {
+    setAttribute(Qt::WA_OpaquePaintEvent, autoFillBackground() && palette().brush(backgroundRole()).isOpaque());
+  }
 }
 
 int GameLabel::LinePitch() const {
@@ -196,7 +210,9 @@ void GameLabel::SetCaption(const QString& caption) {
   if (!changed->isEmpty()) update(*changed);
 }
 
-void GameLabel::paintEvent(QPaintEvent*) {
+void GameLabel::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  if (testAttribute(Qt::WA_OpaquePaintEvent)) painter.fillRect(event->rect(), palette().brush(backgroundRole()));
   const QRect area = contentsRect();
   const int pitch = LinePitch();
   const LaidOut& laid = Laid(area.width());
@@ -206,7 +222,6 @@ void GameLabel::paintEvent(QPaintEvent*) {
   if (shown == 0) return;
   const qreal em_top = Face().ascent;
   const qreal raise = Raise(laid, area.height());
-  QPainter painter(this);
   painter.setPen(palette().color(foregroundRole()));
   for (size_t i = 0; i < shown; ++i) {
     const QTextLine line = lines[i].layout->lineAt(0);
