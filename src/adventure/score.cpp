@@ -62,18 +62,25 @@ std::string FormatScore(int32_t value) {
   const int64_t oku = magnitude / 100000000;
   const int64_t man = magnitude / 10000 % 10000;
   const int64_t units = magnitude % 10000;
+  static const std::string& oku_sign = Sjis("億");
+  static const std::string& man_sign = Sjis("万");
   const std::string sign = value < 0 ? "-" : "";
-  if (oku != 0) {
-    return sign + std::to_string(oku) + Sjis("億") + FourDigits(man) + Sjis("万") + FourDigits(units);
-  }
-  if (man != 0) return sign + std::to_string(man) + Sjis("万") + FourDigits(units);
+  if (oku != 0) return sign + std::to_string(oku) + oku_sign + FourDigits(man) + man_sign + FourDigits(units);
+  if (man != 0) return sign + std::to_string(man) + man_sign + FourDigits(units);
   return sign + std::to_string(units);
 }
 
-std::string ScoreLabel(int32_t score) { return "POINT:" + FormatScore(score) + Sjis("点"); }
+// The refresh writes both labels a hundred times a second: their literals
+// are looked up once.
+std::string ScoreLabel(int32_t score) {
+  static const std::string& points = Sjis("点");
+  return "POINT:" + FormatScore(score) + points;
+}
 
 std::string BestScoreLabel(const Tmy& tmy) {
-  return "(HI:" + FormatScore(tmy.hi_score) + Sjis("点,▽") + tmy.name + Sjis("さん)");
+  static const std::string& points_of = Sjis("点,▽");
+  static const std::string& honorific = Sjis("さん)");
+  return "(HI:" + FormatScore(tmy.hi_score) + points_of + tmy.name + honorific;
 }
 
 void ShowScore(Game& game) {

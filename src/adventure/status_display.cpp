@@ -1,7 +1,8 @@
 // The status text, the labels and the gauges of the status display.
 #include "adventure/status_display.h"
 
-#include <array>
+#include <initializer_list>
+#include <string_view>
 
 #include "state/sjis.h"
 #include "state/wrapping.h"
@@ -20,33 +21,45 @@ int32_t ShownLevel(const GameState& state) {
   return state.enen_boost >= 1 ? wrap::Mul(state.tmy.lv, kBoostedLevelFactor) : state.tmy.lv;
 }
 
+// The refresh builds these texts a hundred times a second: the literals are
+// looked up once, and each text is written into one string.
 std::string StatusText(const GameState& state) {
+  static const std::string& title = Sjis("ﾕｱ･ｽﾃｰﾀｽ");
+  static const std::string& rare = Sjis(" レアITEM:");
+  static const std::string& nakama = Sjis("仲間:");
+  static const std::string& people = Sjis("人");
   const Tmy& tmy = state.tmy;
-  const std::array<std::string, 12> lines{
-      Sjis("ﾕｱ･ｽﾃｰﾀｽ"),
-      "LV:" + Number(ShownLevel(state)) + " exp:" + Number(tmy.exp) + "/30",
-      "HP:" + Number(tmy.hp) + "/" + Number(tmy.max_hp),
-      "MP:" + Number(tmy.mp) + "/" + Number(tmy.max_mp),
-      "STR:" + Number(tmy.stat_str),
-      "INT:" + Number(tmy.stat_int),
-      "VIT:" + Number(tmy.stat_vit),
-      "ADX:" + Number(tmy.stat_adx),
-      "",
-      "GOLD:" + Number(tmy.gold) + "G",
-      "ITEM:" + Number(tmy.item_total) + Sjis(" レアITEM:") + Number(tmy.rare),
-      Sjis("仲間:") + Number(tmy.nakama) + Sjis("人"),
+  std::string text;
+  text.reserve(192);
+  const auto line = [&text](std::initializer_list<std::string_view> parts) {
+    if (!text.empty()) text += '\r';
+    for (const std::string_view part : parts) text += part;
   };
-  std::string text = lines[0];
-  for (size_t i = 1; i < lines.size(); ++i) text += "\r" + lines[i];
+  line({title});
+  line({"LV:", Number(ShownLevel(state)), " exp:", Number(tmy.exp), "/30"});
+  line({"HP:", Number(tmy.hp), "/", Number(tmy.max_hp)});
+  line({"MP:", Number(tmy.mp), "/", Number(tmy.max_mp)});
+  line({"STR:", Number(tmy.stat_str)});
+  line({"INT:", Number(tmy.stat_int)});
+  line({"VIT:", Number(tmy.stat_vit)});
+  line({"ADX:", Number(tmy.stat_adx)});
+  line({});
+  line({"GOLD:", Number(tmy.gold), "G"});
+  line({"ITEM:", Number(tmy.item_total), rare, Number(tmy.rare)});
+  line({nakama, Number(tmy.nakama), people});
   return text;
 }
 
 std::string MapLabel(const GameState& state, const GameTables& tables) {
-  return Sjis("MAP【") + MapName(tables, state.tmy.map_no) + Sjis("のほこら】");
+  static const std::string& before = Sjis("MAP【");
+  static const std::string& after = Sjis("のほこら】");
+  return before + MapName(tables, state.tmy.map_no) + after;
 }
 
 std::string DaysLabel(const GameState& state) {
-  return Sjis("死ぬまで後:") + Number(state.tmy.days_left) + Sjis("日");
+  static const std::string& before = Sjis("死ぬまで後:");
+  static const std::string& after = Sjis("日");
+  return before + Number(state.tmy.days_left) + after;
 }
 
 void ShowStatus(Game& game) {
