@@ -197,7 +197,8 @@ std::optional<QRect> GameLabel::ChangedArea(const QString& caption) const {
 
 void GameLabel::SetCaption(const QString& caption) {
   if (caption == text()) return;
-  const std::optional<QRect> changed = updatesEnabled() ? ChangedArea(caption) : std::nullopt;
+  // A label not shown lays nothing out until it is.
+  const std::optional<QRect> changed = isVisible() && updatesEnabled() ? ChangedArea(caption) : std::nullopt;
   if (!changed) {
     setText(caption);
     return;
