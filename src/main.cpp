@@ -49,6 +49,7 @@ int main(int argc, char* argv[]) {
       break;
   }
 
+  pelun3::MapLargeBlocksApart();
   pelun3::AvoidXServerRoundTrips();
   QApplication application(argc, argv);
   // The class of the window (WM_CLASS "pelun3") and the desktop entry's name,

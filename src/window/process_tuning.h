@@ -1,5 +1,5 @@
 // Two settings of the process that the window's own code cannot make: how Qt
-// talks to the X server, and what the heap keeps after start-up.
+// talks to the X server, and what the heap keeps of what was freed.
 #pragma once
 
 namespace pelun3 {
@@ -11,6 +11,12 @@ namespace pelun3 {
 // down the socket and nothing waits for a reply. A player's own
 // QT_XCB_NO_MITSHM is left as it is.
 void AvoidXServerRoundTrips();
+
+// Before start-up allocates: a block of 128 KiB or more (a decoded picture, a
+// sound's conversion) is mapped on its own and given back to the system the
+// moment it is freed. glibc would otherwise raise that bound to the size of
+// the first such block freed, and keep the later ones in the heap.
+void MapLargeBlocksApart();
 
 // Hands the heap that start-up freed (the decoded pictures behind the title's
 // frames, the tables' file text) back to the system.
