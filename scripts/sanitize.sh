@@ -17,4 +17,5 @@ cmake --build build-asan -j"$jobs"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$root/tests/lsan.supp:print_suppressions=0}"
-ctest --test-dir build-asan --output-on-failure -j"$jobs"
+# A test that hangs fails after ten minutes (unless it names its own limit).
+ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 600
