@@ -18,8 +18,7 @@
 #include "window/process_tuning.h"
 
 int main(int argc, char** argv) {
-  pelun3::MapLargeBlocksApart();
-  pelun3::AvoidXServerRoundTrips();
+  pelun3::TuneProcessBeforeTheApplication();
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("pelun3"));
   pelun3::bench::PaintProbe probe;

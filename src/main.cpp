@@ -49,8 +49,7 @@ int main(int argc, char* argv[]) {
       break;
   }
 
-  pelun3::MapLargeBlocksApart();
-  pelun3::AvoidXServerRoundTrips();
+  pelun3::TuneProcessBeforeTheApplication();
   QApplication application(argc, argv);
   // The class of the window (WM_CLASS "pelun3") and the desktop entry's name,
   // which the desktop entry's StartupWMClass and a Wayland compositor match.

@@ -6,12 +6,19 @@
 #include <QtGlobal>
 
 namespace pelun3 {
+namespace {
 
-void AvoidXServerRoundTrips() {
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", QByteArrayLiteral("1"));
+void SetUnlessThePlayerDid(const char* variable) {
+  if (!qEnvironmentVariableIsSet(variable)) qputenv(variable, QByteArrayLiteral("1"));
 }
 
-void MapLargeBlocksApart() { mallopt(M_MMAP_THRESHOLD, 128 * 1024); }
+}  // namespace
+
+void TuneProcessBeforeTheApplication() {
+  SetUnlessThePlayerDid("QT_NO_GLIB");
+  SetUnlessThePlayerDid("QT_XCB_NO_MITSHM");
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+}
 
 void GiveBackFreedHeap() { malloc_trim(0); }
 
