@@ -22,6 +22,15 @@ const char* const kEventPictures[] = {
 
 QString CannotOpen(const fs::path& file) { return Shown(Sjis("ﾌｧｲﾙ ") + file.string() + Sjis(" は開けません.")); }
 
+// The one box so far is the game's error box that the file cannot be opened.
+void ExpectOneCannotOpenBox(const BoxAnswerer& answerer, const fs::path& file) {
+  ASSERT_EQ(answerer.boxes.size(), 1u);
+  const BoxAnswerer::Answered& box = answerer.boxes.front();
+  EXPECT_EQ(box.title, QString::fromUtf8("ペルン3"));
+  EXPECT_EQ(box.icon, QMessageBox::Critical);
+  EXPECT_EQ(box.text, CannotOpen(file));
+}
+
 // The next press is a fight that shows teki.bmp and costs four days, or two
 // when `two_days`.
 void ScriptFight(WindowRandom& random, bool two_days) {
@@ -38,11 +47,7 @@ TEST_F(MissingPicture, ThePressStopsAtItsErrorBoxAndTheNextPressWorks) {
 
   ScriptFight(random, false);
   Click("bouken_b");
-  ASSERT_EQ(answerer->boxes.size(), 1u);
-  const BoxAnswerer::Answered& box = answerer->boxes.front();
-  EXPECT_EQ(box.title, QString::fromUtf8("ペルン3"));
-  EXPECT_EQ(box.icon, QMessageBox::Critical);
-  EXPECT_EQ(box.text, CannotOpen(folder.Picture("teki.bmp")));
+  ExpectOneCannotOpenBox(*answerer, folder.Picture("teki.bmp"));
   EXPECT_EQ(LabelText("moji_l"), start_message) << "the event stopped before its message";
   EXPECT_EQ(form->game().state.tmy.days_left, 361) << "the four days were spent before it";
   EXPECT_EQ(ShownPicture(), "start.bmp");
@@ -74,11 +79,7 @@ TEST_F(DamagedPicture, ACutSceneStopsThePressAtTheBoxOfAMissingOne) {
 
   ScriptFight(random, false);
   Click("bouken_b");
-  ASSERT_EQ(answerer->boxes.size(), 1u);
-  const BoxAnswerer::Answered& box = answerer->boxes.front();
-  EXPECT_EQ(box.title, QString::fromUtf8("ペルン3"));
-  EXPECT_EQ(box.icon, QMessageBox::Critical);
-  EXPECT_EQ(box.text, CannotOpen(folder.Picture("teki.bmp")));
+  ExpectOneCannotOpenBox(*answerer, folder.Picture("teki.bmp"));
   EXPECT_EQ(LabelText("moji_l"), start_message) << "the event stopped before its message";
   EXPECT_EQ(Find<PictureArea>("cg")->Picture(), start_picture) << "nothing of the cut picture is shown";
   EXPECT_TRUE(Find("bouken_b")->isEnabled());
@@ -87,8 +88,7 @@ TEST_F(DamagedPicture, ACutSceneStopsThePressAtTheBoxOfAMissingOne) {
 TEST_F(DamagedPicture, ACutTitleAtStartUpShowsTheBoxOfAMissingOne) {
   CutInHalf(folder.Picture("title.bmp"));
   OpenWindow();
-  ASSERT_EQ(answerer->boxes.size(), 1u);
-  EXPECT_EQ(answerer->boxes.front().text, CannotOpen(folder.Picture("title.bmp")));
+  ExpectOneCannotOpenBox(*answerer, folder.Picture("title.bmp"));
   EXPECT_FALSE(FlickerShowsTheTitle(*form)) << "the title shows no part of the cut file";
 }
 
