@@ -171,6 +171,9 @@ WaveSamples Converted(const HeldWave& wave) {
 // also while it plays silence or is paused. So the device is open only while
 // there is something to play: a while after the queue has run dry it is
 // closed, and the next Play opens it again.
+// The queue mixes into the mixer's output format.
+static_assert(WaveQueue::kOutputChannels == SoundMixer::kOutputChannels);
+
 struct SoundMixer::Impl {
   bool has_output = false;
   SDL_AudioSpec wanted{};

@@ -7,12 +7,6 @@
 
 namespace pelun3 {
 
-namespace {
-
-constexpr std::size_t kOutputChannels = 2;
-
-}  // namespace
-
 void WaveQueue::Push(std::shared_ptr<const WaveSamples> wave) { waves_.push_back(std::move(wave)); }
 
 void WaveQueue::Remove(const std::shared_ptr<const WaveSamples>& wave) {

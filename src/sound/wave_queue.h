@@ -22,6 +22,9 @@ struct WaveSamples {
 
 class WaveQueue {
  public:
+  // The samples of one frame of the output: left and right.
+  static constexpr std::size_t kOutputChannels = 2;
+
   // Queues the wave behind everything queued or playing.
   void Push(std::shared_ptr<const WaveSamples> wave);
   // Takes every queued occurrence of the wave out; if it is playing it stops

@@ -1,7 +1,6 @@
 // TForm1 as the rules see its controls: captions, colours, states, gauges,
 // timers, the list of the list panel and the modal boxes.
 #include <QGroupBox>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -30,10 +29,9 @@ void TForm1::SetCaption(Control control, const std::string& text) {
   captions_[control] = text;
   QWidget* widget = controls_.Of(control);
   const QString shown = ToQt(text);
-  if (auto* game_label = dynamic_cast<GameLabel*>(widget)) {
-    game_label->SetCaption(shown);
-  } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-    label->setText(shown);
+  // Every label of the window is a GameLabel (form_design makes them).
+  if (auto* label = dynamic_cast<GameLabel*>(widget)) {
+    label->SetCaption(shown);
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(shown);
   } else if (auto* panel = qobject_cast<QGroupBox*>(widget)) {

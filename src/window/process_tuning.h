@@ -8,7 +8,7 @@ namespace pelun3 {
 // Before the application object exists and before start-up allocates:
 // - Qt's own event dispatcher instead of GLib's main loop. The game's loop
 //   only has timers, the display's socket and a signal pipe to watch, and
-//   GLib's loop costs several times Qt's per wakeup (the run's refresh wakes
+//   GLib's loop costs more than Qt's at every wakeup (the run's refresh wakes
 //   it a hundred times a second).
 // - No shared-memory frames. Qt's xcb backing store hands each frame to the X
 //   server in shared memory, and before it paints the next one it waits for

@@ -48,25 +48,13 @@ start_game() {
   pids+=("$pid")
 }
 
-# The game windows that stand on the screen; a box's parent window is made
-# without being shown.
-shown_game_windows() {
-  local id
-  for id in $(xwininfo -root -tree | awk '/ver1[.]0/ {print $1}'); do
-    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
-  done
-  return 0
-}
+# The game windows that stand on the screen.
+shown_game_windows() { x_viewable_windows 'ver1[.]0'; }
 game_windows() { shown_game_windows | wc -l; }
+at_least_game_windows() { [ "$(game_windows)" -ge "$1" ]; }
 
 # Waits until $1 game windows stand, or fails with $2.
-wait_for_game_windows() {
-  local deadline=$(( SECONDS + x_wait_seconds ))
-  while [ "$(game_windows)" -lt "$1" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$2"
-    sleep 0.1
-  done
-}
+wait_for_game_windows() { x_until at_least_game_windows "$1" || fail "$2"; }
 
 # Every file of a folder with its checksum, and its names with their times.
 snapshot() { (cd "$work/$1" && find . -print0 | sort -z | xargs -0 stat -c '%n %s %Y %Z' && find . -type f -print0 | sort -z | xargs -0 sha1sum); }

@@ -24,20 +24,29 @@ x_require_tools() {
 # the time of day.
 export PELUN3_SEED=${PELUN3_SEED:-20}
 
-# Prints the id of the first window whose line in the tree matches $1 and
-# that stands on the screen, or nothing once process $2 has ended or the
-# deadline has passed. A window is in the tree from the moment it is made,
-# before it is placed and mapped, and a closed one may linger there unmapped
-# for a moment: only a viewable one counts.
+# Prints the ids of the windows whose line in the tree matches $1 and that
+# stand on the screen. A window is in the tree from the moment it is made,
+# before it is placed and mapped, and a closed one (or a box's parent window,
+# made without being shown) may stand there unmapped: only a viewable one
+# counts.
+x_viewable_windows() {
+  local id
+  for id in $(xwininfo -root -tree | awk -v pattern="$1" '$0 ~ pattern {print $1}'); do
+    xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+  done
+  return 0
+}
+
+# Prints the id of the first viewable window whose line in the tree matches
+# $1, or nothing once process $2 has ended or the deadline has passed.
 x_find_window() {
-  local pattern=$1 pid=$2 id deadline=$(( SECONDS + x_wait_seconds ))
+  local pattern=$1 pid=$2 found deadline=$(( SECONDS + x_wait_seconds ))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    for id in $(xwininfo -root -tree | awk -v pattern="$pattern" '$0 ~ pattern {print $1}'); do
-      if xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable'; then
-        echo "$id"
-        return 0
-      fi
-    done
+    found=$(x_viewable_windows "$pattern" | head -n 1)
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
   done
