@@ -13,6 +13,7 @@
 #include "state/game_error.h"
 #include "state/file_reading.h"
 #include "state/file_writing.h"
+#include "state/path_text.h"
 
 namespace pelun3 {
 
@@ -67,6 +68,17 @@ void CopyIfMissing(const fs::path& clean, const fs::path& file) {
   if (!bytes) return;
   // A file of that name that turned up meanwhile is the player's: it stays.
   WriteFileIfAbsent(file, *bytes);
+}
+
+// Runs `step`; its error box names `path` on a second line, as the boxes of
+// the records do.
+template <typename Step>
+void NamingOnError(const fs::path& path, Step&& step) {
+  try {
+    step();
+  } catch (const GameError& error) {
+    throw NamingPath(error, path);
+  }
 }
 
 }  // namespace
@@ -129,9 +141,9 @@ void RemoveAbandonedSaves(const GamePaths& paths) {
 void SeedRecordsFolder(const GamePaths& paths) {
   if (paths.Portable()) return;
   if (paths.RecordsFolder().empty()) throw IoError(ENOENT);
-  MakeFolder(paths.RecordsFolder());
+  NamingOnError(paths.RecordsFolder(), [&] { MakeFolder(paths.RecordsFolder()); });
   for (const char* file : {"my.dat", "ex.dat"}) {
-    CopyIfMissing(paths.CleanRecord(file), paths.Record(file));
+    NamingOnError(paths.Record(file), [&] { CopyIfMissing(paths.CleanRecord(file), paths.Record(file)); });
   }
 }
 

@@ -49,4 +49,8 @@ std::string PathForMessage(const std::filesystem::path& path) {
   }
 }
 
+GameError NamingPath(const GameError& error, const std::filesystem::path& path) {
+  return GameError(error.Text() + "\r" + PathForMessage(path));
+}
+
 }  // namespace pelun3

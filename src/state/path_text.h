@@ -7,11 +7,17 @@
 #include <filesystem>
 #include <string>
 
+#include "state/game_error.h"
+
 namespace pelun3 {
 
 // The CP932 text of `path`: a part that is UTF-8 is converted, with "?" for a
 // character CP932 cannot show; a part that is no UTF-8 is taken as the
 // Shift_JIS bytes it most likely is. Never fails.
 std::string PathForMessage(const std::filesystem::path& path);
+
+// `error` with `path` on a second line of its box: how the boxes of the
+// player's files say which file failed.
+GameError NamingPath(const GameError& error, const std::filesystem::path& path);
 
 }  // namespace pelun3

@@ -48,7 +48,7 @@ void OnFile(const std::filesystem::path& file, Action&& action, bool* failed = n
     action();
   } catch (const GameError& error) {
     if (failed != nullptr) *failed = true;
-    throw GameError(error.Text() + "\r" + PathForMessage(file));
+    throw NamingPath(error, file);
   }
 }
 

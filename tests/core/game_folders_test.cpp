@@ -267,13 +267,14 @@ TEST_F(NoRecordsFolder, WithoutHomeTheFirstStartFailsAsAMissingFile) {
 TEST_F(NoRecordsFolder, AFileWhereTheFolderShouldBeIsNotADirectory) {
   fs::create_directories(records.parent_path());
   TempGameFolder::Write(records, "in the way");
-  EXPECT_EQ(Sjis("I/O ｴﾗｰ (20)"), SeedAndSave(Paths()));
+  EXPECT_EQ(FileErrorText("I/O ｴﾗｰ (20)", records), SeedAndSave(Paths()));
   EXPECT_EQ("in the way", TempGameFolder::Read(records));
 }
 
 TEST_F(NoRecordsFolder, AFileWhereAFolderAboveShouldBeIsNotADirectory) {
   TempGameFolder::Write(home / ".local", "in the way");
-  EXPECT_EQ(Sjis("I/O ｴﾗｰ (20)"), SeedAndSave(Paths()));
+  EXPECT_EQ(FileErrorText("I/O ｴﾗｰ (20)", records), SeedAndSave(Paths()))
+      << "the box names the folder the game could not make";
 }
 
 // Start-up as a whole: the seeding comes before the load, and its failure
@@ -292,7 +293,8 @@ TEST_F(FirstStart, StartUpSeedsBeforeItLoadsAndAFailedSeedEndsItThere) {
   FakeScreen second_screen;
   TempGameFolder::Write(home / "blocked", "a file");
   Game blocked(second_screen, random, Paths({{"XDG_DATA_HOME", (home / "blocked").string()}}));
-  EXPECT_EQ(Sjis("I/O ｴﾗｰ (20)"), ErrorText([&] { FormCreate(blocked); }));
+  EXPECT_EQ(FileErrorText("I/O ｴﾗｰ (20)", home / "blocked" / "pelun3"),
+            ErrorText([&] { FormCreate(blocked); }));
   EXPECT_EQ("", blocked.tables.item_names[0]) << "nothing is loaded after the failure";
   EXPECT_EQ(std::vector<std::string>({"HoldWave 1.wav"}), second_screen.log)
       << "the panels stay out of sight and the title stays empty";
