@@ -26,10 +26,8 @@
 #include "window/message_boxes.h"
 #include "window/picture_area.h"
 #include "window/pad_navigation.h"
-#include "window/picture_file.h"
 #include "window/qt_text.h"
 #include "window/screen_mode.h"
-#include "window/title_frames.h"
 
 namespace pelun3 {
 
@@ -102,10 +100,10 @@ void TForm1::PlacePanelsOverPicture() {
   screen_mode_->MoveControl(controls_.listbox, QPoint(0, 0));
 }
 
-// The title picture goes to bak as the flicker's frames: the picture itself
-// is not kept once they are drawn, since nothing but the frames shows it.
+// The title picture becomes the flicker's frames: the picture itself is not
+// kept once they are drawn, since nothing but the frames shows it.
 void TForm1::LoadTitlePicture(const std::string& file) {
-  title_frames_ = TitleFrames(TitleRegion(LoadPictureFile(game_.paths.Picture(file))), controls_.cg->AreaSize());
+  title_frames_.Load(game_.paths.Picture(file), controls_.cg->AreaSize());
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

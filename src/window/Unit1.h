@@ -26,7 +26,7 @@
 #include "window/handler_runner.h"
 #include "sound/sound_mixer.h"
 #include "window/play_settings.h"
-#include "window/title_frames.h"
+#include "window/title_frames_source.h"
 #include "core/typing_schedule.h"
 
 class QTimer;
@@ -167,8 +167,8 @@ class TForm1 final : public QWidget, public Screen {
   std::map<Control, std::string> captions_;
   std::vector<std::string> list_lines_;
   // The flicker's frames of the title picture, ready to be copied; the
-  // picture itself is not kept.
-  TitleFrames title_frames_;
+  // picture itself is not kept, nor the frames once the flicker stops.
+  TitleFramesSource title_frames_;
   SoundMixer::WaveHandle cur_wave_ = 0;
   bool shown_before_ = false;
   // The record entry hid with the focus in it: re takes it once enabled.

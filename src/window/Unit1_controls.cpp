@@ -99,6 +99,7 @@ void TForm1::SetTimer(Timer timer, bool on) {
       timer3_->start();
     } else {
       timer3_->stop();
+      title_frames_.LetGo();
     }
   } else if (!on) {
     TimerOf(timer)->stop();
