@@ -410,7 +410,18 @@ play_wayland() {
      grep -q 'set_max_size(${wayland_size/x/, })' '$home/game.log'"
   # Asked for 800 x 600, the window answers with its own size.
   kill -WINCH "$weston_pid"
-  resize_answered() { sed -n '/configure(800, 600/,$p' "$home/game.log" | grep -q 'ack_configure'; }
+  # The answer counts once the compositor has taken it: the frame callback
+  # sent with the first commit after the acknowledgement is done only when
+  # weston has applied that commit, so a size committed late is still seen.
+  resize_answered() {
+    awk '/configure\(800, 600/ { asked = 1 }
+         asked && /ack_configure/ { acked = 1 }
+         acked && id == "" && /frame\(new id wl_callback@/ {
+           id = $0; sub(/.*wl_callback@/, "", id); sub(/\).*/, "", id)
+         }
+         id != "" && index($0, "wl_callback@" id ".done") { done = 1 }
+         END { exit !done }' "$home/game.log"
+  }
   wait_until resize_answered || true
   window=$(weston_toplevels)
   check "Wayland: asked for 800x600, the window keeps $wayland_size" \
