@@ -8,6 +8,7 @@
 #include <climits>
 #include <condition_variable>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,20 +98,21 @@ std::string WidenedTo32Bits(std::string_view samples) {
   return widened;
 }
 
-// Float samples narrowed to 16 bits as SDL's vector code narrows them:
-// clamped to -1..1, scaled by 32767 and rounded to the nearest, ties to even.
-// (SDL's plain code, which it runs on the last few samples of a buffer,
-// truncates instead, so that a sample would depend on where its buffer
-// ends.) Adding and taking away 1.5 * 2^23 rounds a float this small so, in
-// a loop the compiler turns into vector code.
-std::vector<int16_t> Narrowed(const std::vector<float>& samples, std::size_t count) {
+// Float samples narrowed to 16 bits as SDL's vector code narrows them and
+// added to `narrow`: clamped to -1..1, scaled by 32767 and rounded to the
+// nearest, ties to even. (SDL's plain code, which it runs on the last few
+// samples of a buffer, truncates instead, so that a sample would depend on
+// where its buffer ends.) Adding and taking away 1.5 * 2^23 rounds a float
+// this small so, in a loop the compiler turns into vector code.
+void AppendNarrowed(const float* samples, std::size_t count, std::vector<int16_t>& narrow) {
   constexpr float kRounder = 12582912.0f;
-  std::vector<int16_t> narrow(count);
+  const std::size_t at_start = narrow.size();
+  narrow.resize(at_start + count);
+  int16_t* out = narrow.data() + at_start;
   for (std::size_t at = 0; at < count; ++at) {
     const float scaled = std::clamp(samples[at], -1.0f, 1.0f) * 32767.0f;
-    narrow[at] = static_cast<int16_t>((scaled + kRounder) - kRounder);
+    out[at] = static_cast<int16_t>((scaled + kRounder) - kRounder);
   }
-  return narrow;
 }
 
 // A wave as its file holds it: the samples of its data chunk at its own
@@ -143,26 +145,71 @@ HeldWave LoadWave(const std::filesystem::path& file) {
   }
 }
 
-// Converts the whole wave at once: SDL_AudioStream would drop the last few
-// frames of a resampled sound. Resampling costs in proportion to the
-// channels, so the wave keeps its own channel count (the queue makes a mono
-// wave stereo as it plays) and is resampled in SDL's own float format, then
-// narrowed to 16 bits: the samples SDL gives for the output format, in half
-// the time and, for a mono wave, half the memory.
+// SDL's own resampler makes each output frame from the input frames within
+// six of it, and pads a buffer's two ends with silence; libsamplerate, which
+// a player's SDL_AUDIO_RESAMPLING_MODE may choose, keeps a longer memory.
+bool SdlResamplesFromNeighboursAlone() {
+  const char* mode = SDL_GetHint(SDL_HINT_AUDIO_RESAMPLING_MODE);
+  return mode == nullptr || std::string_view(mode) == "0" || SDL_strcasecmp(mode, "default") == 0;
+}
+
+std::size_t RoundedUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
+
+// Input frames converted at a time, and frames of their neighbours on either
+// side converted with them for the resampler to see across the cut.
+constexpr std::size_t kPieceFrames = 4096;
+constexpr std::size_t kNeighbourFrames = 16;
+
+// Converts the wave a piece at a time straight into its copy, so that SDL's
+// conversion room (eight times a 16-bit piece) is never taken for the whole
+// wave: SDL_AudioStream would drop the last few frames of a resampled sound.
+// Each piece starts where an output frame falls on an input frame and is
+// converted with its neighbours; only the output frames of the piece itself
+// are kept, so every output frame is made of the same input frames in the
+// same order as in a conversion of the whole wave, and comes out bit for bit
+// the same (where the resampler has a memory beyond the neighbours, the wave
+// is converted whole). Resampling costs in proportion to the channels, so the
+// wave keeps its own channel count (the queue makes a mono wave stereo as it
+// plays) and is resampled in SDL's own float format, then narrowed to 16
+// bits: the samples SDL gives for the output format, in half the time and,
+// for a mono wave, half the memory.
 WaveSamples Converted(const HeldWave& wave) {
-  const std::string widened = wave.bits == 24 ? WidenedTo32Bits(wave.samples) : std::string();
-  const std::string_view data = wave.bits == 24 ? std::string_view(widened) : std::string_view(wave.samples);
   const Uint8 channels = static_cast<Uint8>(wave.channels);
-  const std::size_t length = data.size();
-  if (length == 0) {
+  const std::size_t frame_bytes = static_cast<std::size_t>(wave.channels * wave.bits / 8);
+  const std::size_t frames = wave.samples.size() / frame_bytes;
+  if (frames == 0) {
     return {wave.channels, {}};  // SDL_ConvertAudio refuses an empty buffer.
   }
-  std::vector<float> buffer((length + sizeof(float) - 1) / sizeof(float));
-  SDL_memcpy(buffer.data(), data.data(), length);
-  const SDL_AudioSpec resampled = Format(AUDIO_F32SYS, channels, SoundMixer::kOutputRate);
-  const size_t resampled_length =
-      ConvertInPlace(buffer, length, Format(SdlFormat(wave.bits), channels, wave.rate), resampled);
-  return {wave.channels, Narrowed(buffer, resampled_length / sizeof(float) / channels * channels)};
+  const auto in_rate = static_cast<std::size_t>(wave.rate);
+  const auto out_rate = static_cast<std::size_t>(SoundMixer::kOutputRate);
+  const auto output_frame = [&](std::size_t input_frame) { return input_frame * out_rate / in_rate; };
+  const std::size_t step = in_rate / std::gcd(in_rate, out_rate);
+  const std::size_t piece = SdlResamplesFromNeighboursAlone() ? RoundedUp(kPieceFrames, step) : frames;
+  const std::size_t neighbours = in_rate == out_rate ? 0 : RoundedUp(kNeighbourFrames, step);
+  const SDL_AudioSpec from = Format(SdlFormat(wave.bits), channels, wave.rate);
+  const SDL_AudioSpec to = Format(AUDIO_F32SYS, channels, SoundMixer::kOutputRate);
+
+  WaveSamples converted{wave.channels, {}};
+  converted.samples.reserve(output_frame(frames) * channels);
+  std::vector<float> buffer;
+  std::string widened;
+  for (std::size_t start = 0; start < frames; start += piece) {
+    const std::size_t end = std::min(frames, start + piece);
+    const std::size_t first = start - std::min(start, neighbours);
+    const std::size_t last = std::min(frames, end + neighbours);
+    std::string_view data = std::string_view(wave.samples).substr(first * frame_bytes, (last - first) * frame_bytes);
+    if (wave.bits == 24) {
+      widened = WidenedTo32Bits(data);
+      data = widened;
+    }
+    buffer.resize(std::max(buffer.size(), (data.size() + sizeof(float) - 1) / sizeof(float)));
+    SDL_memcpy(buffer.data(), data.data(), data.size());
+    const std::size_t converted_frames = ConvertInPlace(buffer, data.size(), from, to) / sizeof(float) / channels;
+    const std::size_t skipped = std::min(converted_frames, output_frame(start) - output_frame(first));
+    const std::size_t kept = std::min(converted_frames - skipped, output_frame(end) - output_frame(start));
+    AppendNarrowed(buffer.data() + skipped * channels, kept * channels, converted.samples);
+  }
+  return converted;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -403,6 +405,80 @@ INSTANTIATE_TEST_SUITE_P(
                       300, false},
         ConversionRow{"ExtensibleSixteenBitStereo", {.extensible = true},
                       SixteenBit(std::vector<int16_t>(2 * 600, 16384)), 600, false}),
+    NamedAfterTheRow());
+
+// What SDL makes of a whole wave at once, as the mixer hands it on: resampled
+// in float at the wave's own channel count, rounded to the nearest 16-bit
+// sample, and a mono sample sent to both sides.
+std::vector<int16_t> ConvertedWhole(const WaveFormat& format, SDL_AudioFormat sdl_format, std::string data) {
+  SDL_AudioCVT cvt;
+  const Uint8 channels = static_cast<Uint8>(format.channels);
+  EXPECT_GE(SDL_BuildAudioCVT(&cvt, sdl_format, channels, format.rate, AUDIO_F32SYS, channels,
+                              SoundMixer::kOutputRate),
+            0);
+  std::vector<float> buffer((data.size() * static_cast<std::size_t>(cvt.len_mult) + 3) / 4);
+  std::memcpy(buffer.data(), data.data(), data.size());
+  cvt.buf = reinterpret_cast<Uint8*>(buffer.data());
+  cvt.len = static_cast<int>(data.size());
+  EXPECT_EQ(SDL_ConvertAudio(&cvt), 0);
+  std::vector<int16_t> stereo;
+  const std::size_t samples = static_cast<std::size_t>(cvt.len_cvt) / sizeof(float) / channels * channels;
+  for (std::size_t at = 0; at < samples; ++at) {
+    const auto sample = static_cast<int16_t>(std::nearbyint(std::clamp(buffer[at], -1.0f, 1.0f) * 32767.0f));
+    stereo.insert(stereo.end(), static_cast<std::size_t>(kStereo / format.channels), sample);
+  }
+  return stereo;
+}
+
+struct ResamplingRow {
+  const char* name;
+  WaveFormat format;
+  SDL_AudioFormat sdl_format;
+};
+
+class ResamplingTest : public SoundMixerTest, public ::testing::WithParamInterface<ResamplingRow> {};
+
+// The mixer converts a long wave a piece at a time; what comes out is what a
+// conversion of the whole wave gives, sample for sample, also across the
+// cuts between the pieces. The wave is a sawtooth of a few hundred hertz,
+// which the resampler's filter does not leave as it is.
+TEST_P(ResamplingTest, ALongWaveComesOutAsSdlConvertsItWhole) {
+  const ResamplingRow& row = GetParam();
+  const int bytes = row.format.bits / 8;
+  std::string data;
+  for (int frame = 0; frame < 10'007; ++frame) {
+    for (int channel = 0; channel < row.format.channels; ++channel) {
+      const int level = ((frame * 37 + channel * 11) % 200 - 100) * 200;  // -20000 to 19800
+      const auto sample = bytes == 1 ? static_cast<uint32_t>(level / 256 + 128)
+                                     : static_cast<uint32_t>(level) << (8 * (bytes - 2));
+      PutLittleEndian(data, sample, bytes);
+    }
+  }
+  const fs::path file = folder_.Root() / "long.wav";
+  WriteWave(file, row.format, data);
+  std::string sdl_data = data;
+  if (bytes == 3) {
+    sdl_data.clear();
+    for (std::size_t at = 0; at < data.size(); at += 3) sdl_data += '\0' + data.substr(at, 3);
+  }
+
+  mixer_->Play(mixer_->OpenWave(file));
+
+  const std::vector<int16_t> sounding = Sounding(PlayOut());
+  const std::vector<int16_t> whole = Sounding(ConvertedWhole(row.format, row.sdl_format, sdl_data));
+  ASSERT_EQ(sounding.size(), whole.size());
+  EXPECT_TRUE(sounding == whole) << "the first difference at sample "
+                                 << std::mismatch(sounding.begin(), sounding.end(), whole.begin()).first -
+                                        sounding.begin();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, ResamplingTest,
+    ::testing::Values(ResamplingRow{"Mono22050HzAsTheGamesSounds", {.rate = 22050, .channels = 1}, AUDIO_S16LSB},
+                      ResamplingRow{"Stereo48000Hz", {.rate = 48000}, AUDIO_S16LSB},
+                      ResamplingRow{"EightBitMono8000Hz", {.rate = 8000, .channels = 1, .bits = 8}, AUDIO_U8},
+                      ResamplingRow{"TwentyFourBitStereo11025Hz", {.rate = 11025, .bits = 24}, AUDIO_S32LSB},
+                      ResamplingRow{"Mono44100Hz", {.channels = 1}, AUDIO_S16LSB}),
     NamedAfterTheRow());
 
 // A short wave as the game's own sounds are: 16-bit mono.
