@@ -1,6 +1,9 @@
 #include "window/fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+#include <array>
+#include <iterator>
 
 namespace pelun3 {
 
@@ -15,27 +18,45 @@ QString FaceName(Face face) {
   return {};
 }
 
+const char* SubstituteName(Face face) {
+  switch (face) {
+    case Face::kPGothic: return "IPAPGothic";
+    case Face::kPMincho: return "IPAPMincho";
+    case Face::kGothic: return "IPAGothic";
+  }
+  return "";
+}
+
+constexpr Face kFaces[] = {Face::kPGothic, Face::kPMincho, Face::kGothic};
+
+// Where the design's face is installed a font names it; elsewhere it names
+// the substitute at once. Qt would otherwise look the missing name up first,
+// and ask fontconfig for the fallbacks of that name, at every new size and
+// style, before it tried the substitute.
+QString FamilyOf(Face face) {
+  static const auto families = [] {
+    std::array<QString, std::size(kFaces)> named;
+    for (Face f : kFaces) {
+      const QString name = FaceName(f);
+      named[static_cast<size_t>(f)] = QFontDatabase::hasFamily(name) ? name : QLatin1String(SubstituteName(f));
+    }
+    return named;
+  }();
+  return families[static_cast<size_t>(face)];
+}
+
 }  // namespace
 
 void InstallFontSubstitutes() {
-  const struct {
-    Face face;
-    const char* substitute;
-  } substitutes[] = {
-      {Face::kPGothic, "IPAPGothic"},
-      {Face::kPMincho, "IPAPMincho"},
-      {Face::kGothic, "IPAGothic"},
-  };
-  for (const auto& [face, substitute] : substitutes) {
+  for (Face face : kFaces) {
     const QString name = FaceName(face);
-    if (!QFont::substitutes(name).contains(QLatin1String(substitute))) {
-      QFont::insertSubstitutions(name, {QLatin1String(substitute)});
-    }
+    const QLatin1String substitute(SubstituteName(face));
+    if (!QFont::substitutes(name).contains(substitute)) QFont::insertSubstitutions(name, {substitute});
   }
 }
 
 QFont GameFont(Face face, int pixel_height, unsigned style) {
-  QFont font(FaceName(face));
+  QFont font(FamilyOf(face));
   font.setPixelSize(pixel_height);
   font.setBold((style & kBold) != 0);
   font.setItalic((style & kItalic) != 0);

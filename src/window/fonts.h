@@ -1,6 +1,7 @@
 // The window's three font faces. The design names the Windows faces; Debian
-// has none of them and no package aliases them, so each name is mapped to the
-// IPA face of the same kind before any widget is built.
+// has none of them and no package aliases them, so where a face is missing
+// the game's fonts name the IPA face of the same kind, and the name itself is
+// mapped to it too before any widget is built.
 #pragma once
 
 #include <QFont>
