@@ -37,7 +37,8 @@ const std::string kXServer = "the X server apart";
 
 // What one run of a compared program reported, and what the parent saw.
 struct Sample {
-  double startup_ms = 0;
+  double startup_ms = 0;      // until the first paint event
+  double first_frame_ms = 0;  // until the first frame has been painted and sent
   double max_rss_mib = 0;
   std::map<std::string, double> cpu_percent;  // by phase: CPU s per wall s
   std::map<std::string, double> frame_rate;   // by phase: frames per wall s
@@ -87,6 +88,10 @@ Sample RunOnce(const std::string& program, const std::string& seconds, const std
       int64_t painted = 0;
       lines >> painted;
       sample.startup_ms = static_cast<double>(painted - spawned) / 1e6;
+    } else if (key == "first_frame") {
+      int64_t sent = 0;
+      lines >> sent;
+      sample.first_frame_ms = static_cast<double>(sent - spawned) / 1e6;
     } else if (key == "cpu") {
       std::string phase;
       double cpu = 0;
@@ -184,6 +189,15 @@ void AddFloor(Comparison& comparison, double game, double floor) {
   comparison.over_floor.push_back(game / floor);
 }
 
+// Both start-up moments of one start of each program.
+void AddStartUps(Comparison& paint_event, Comparison& first_frame, const Sample& game, const Sample& reference,
+                 const Sample& floor) {
+  Add(paint_event, game.startup_ms, reference.startup_ms);
+  AddFloor(paint_event, game.startup_ms, floor.startup_ms);
+  Add(first_frame, game.first_frame_ms, reference.first_frame_ms);
+  AddFloor(first_frame, game.first_frame_ms, floor.first_frame_ms);
+}
+
 // Every sample behind a row, for the log.
 void LogSamples(const Comparison& comparison) {
   std::fprintf(stderr, "%s (pelun3 / reference / floor):", comparison.what.c_str());
@@ -240,7 +254,9 @@ int main(int argc, char** argv) {
   const std::string with_fonts = "reference + SDL2 device + the three IPA faces";
   const std::string title_floor = "reference with a 5 ms timer doing nothing instead of its 10 ms one";
   const std::string run_floor = "the reference itself (its 10 ms timer)";
-  Comparison startup{"Start-up until the first paint", "ms", 1.4, {}, {}, {}, with_fonts, {}, {}};
+  Comparison startup{"Start-up until the first paint event", "ms", 1.4, {}, {}, {}, with_fonts, {}, {}};
+  Comparison first_frame{"Start-up until the first frame is painted and sent", "ms", 1.4, {}, {}, {}, with_fonts,
+                         {}, {}};
   Comparison memory{"Peak memory (max RSS)", "MiB", 1.35, {}, {}, {}, with_fonts, {}, {}};
   Comparison run{"CPU over " + seconds + " s of a run in progress (Timer2, 10 ms)", "% of a core", 2.5, {}, {}, {},
                  run_floor, {}, {}};
@@ -263,18 +279,16 @@ int main(int argc, char** argv) {
       // A start-up lasts a tenth of a second and the machine's noise is of
       // that size, so each round adds a few starts without the long spans.
       for (int start = 0; start < kExtraStartsPerRound; ++start) {
-        const double reference_ms = RunOnce(argv[3], "0", "still").startup_ms;
-        const double floor_ms = RunOnce(argv[4], "0").startup_ms;
-        const double game_ms = RunOnce(argv[5], "0").startup_ms;
-        Add(startup, game_ms, reference_ms);
-        AddFloor(startup, game_ms, floor_ms);
+        const Sample reference_start = RunOnce(argv[3], "0", "still");
+        const Sample floor_start = RunOnce(argv[4], "0");
+        const Sample game_start = RunOnce(argv[5], "0");
+        AddStartUps(startup, first_frame, game_start, reference_start, floor_start);
       }
       const Sample reference = RunOnce(argv[3], seconds, "still");
       const Sample floor = RunOnce(argv[4], seconds);
       const Sample game = RunOnce(argv[5], seconds);
       const Sample ticking = RunOnce(argv[3], seconds, "title");
-      Add(startup, game.startup_ms, reference.startup_ms);
-      AddFloor(startup, game.startup_ms, floor.startup_ms);
+      AddStartUps(startup, first_frame, game, reference, floor);
       Add(memory, game.max_rss_mib, reference.max_rss_mib);
       AddFloor(memory, game.max_rss_mib, floor.max_rss_mib);
       Add(run, game.cpu_percent.at("run"), reference.cpu_percent.at("still"));
@@ -295,7 +309,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const Comparison* comparison :
-       {&startup, &memory, &title, &run, &title_wakeups, &run_wakeups, &title_frames, &run_frames}) {
+       {&startup, &first_frame, &memory, &title, &run, &title_wakeups, &run_wakeups, &title_frames, &run_frames}) {
     PrintRow(*comparison);
   }
   return 0;

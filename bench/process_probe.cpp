@@ -86,6 +86,16 @@ bool PaintProbe::eventFilter(QObject* watched, QEvent* event) {
     if (frames_ == 0) {
       std::printf("first_paint %lld\n", static_cast<long long>(SteadyNanoseconds()));
       std::fflush(stdout);
+      // A queued call runs once the event that paints the pass, and flushes
+      // its frame, has returned.
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            std::printf("first_frame %lld\n", static_cast<long long>(SteadyNanoseconds()));
+            std::fflush(stdout);
+            first_frame_sent_ = true;
+          },
+          Qt::QueuedConnection);
     }
     ++frames_;
   }

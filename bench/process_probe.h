@@ -15,22 +15,26 @@ namespace pelun3::bench {
 // Watches every event of the application. It writes "first_paint <steady
 // clock ns>" to stdout when the first QEvent::Paint arrives (the steady clock
 // is the system-wide monotonic clock, so the parent can subtract its spawn
-// time), and counts the frames painted: one paint pass of the window sends
-// its widgets their paint events one after another with no other event in
-// between, so a paint event that follows any other event starts a frame.
+// time), and "first_frame <steady clock ns>" once that paint pass has ended
+// and its frame has gone to the X server: what a program does inside its
+// first paint (the first use of a font, say) counts in the second and not in
+// the first. It counts the frames painted: one paint pass of the window
+// sends its widgets their paint events one after another with no other event
+// in between, so a paint event that follows any other event starts a frame.
 class PaintProbe final : public QObject {
  public:
   PaintProbe();
   bool eventFilter(QObject* watched, QEvent* event) override;
-  bool Painted() const { return frames_ > 0; }
+  bool Painted() const { return first_frame_sent_; }
   int64_t Frames() const { return frames_; }
 
  private:
   int64_t frames_ = 0;
   bool last_was_paint_ = false;
+  bool first_frame_sent_ = false;
 };
 
-// Runs the event loop until the first paint has been seen.
+// Runs the event loop until the first frame has been painted and sent.
 void WaitForFirstPaint(const PaintProbe& probe);
 
 // Runs the event loop for `span` and writes "cpu <phase> <cpu s> <wall s>",
