@@ -33,11 +33,21 @@ class TickSchedule {
   bool TakeDueTick(TimePoint now);
 
   // A handler held the thread until `now`: ticks due meanwhile are merged
-  // into one.
-  void HeldUntil(TimePoint now);
+  // into one, due now; true when there was one.
+  bool HeldUntil(TimePoint now);
+
+  // The timer's own tick opened a modal box that closed at `now`. A real
+  // timer delivers nothing to a tick still running, and each pass of the
+  // box's loop puts an overdue tick an interval after the pass: the ticks
+  // due meanwhile are dropped, and the next is due an interval after the
+  // box's last pass.
+  void SkippedUntil(TimePoint now);
 
   // When the next tick falls due.
   TimePoint NextDue() const { return next_due_; }
+  // When the first tick due at or after `at` falls due, while the loop
+  // stays free.
+  TimePoint FirstDueFrom(TimePoint at) const;
 
  private:
   std::chrono::nanoseconds interval_;

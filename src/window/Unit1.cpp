@@ -51,10 +51,15 @@ TForm1::TForm1(const std::filesystem::path& game_dir, SoundMixer& mixer)
 TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options, RandomSource* random)
     : mixer_(mixer),
       options_(options),
-      runner_([this](const std::string& text) { ShowErrorBox(this, ToQt(text)); },
-              [this](const std::string& handler, const std::string& what) {
-                ReportInternalFault(this, handler, what);
-              }),
+      runner_(
+          [this](const std::string& text) {
+            ShowErrorBox(this, ToQt(text));
+            timer2_->BoxClosed();
+          },
+          [this](const std::string& handler, const std::string& what) {
+            ReportInternalFault(this, handler, what);
+            timer2_->BoxClosed();
+          }),
       game_(*this, random != nullptr ? *random : random_, std::move(paths)) {
   setObjectName(QStringLiteral("Form1"));
   if (options.seed) random_.FixStartSeed(*options.seed);
@@ -66,9 +71,13 @@ TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options, Random
   controls_ = BuildFormDesign(*this, game_.paths);
   BindChoices();
   timer1_ = MakeTimer(this, "Timer1", 3000);
-  timer2_ = MakeTimer(this, "Timer2", 10);
-  timer3_ = new CaughtUpTimer(this, std::chrono::milliseconds(5), [this] { return frame_pacer_.FramePeriod(); });
+  const auto frame_period = [this] { return frame_pacer_.FramePeriod(); };
+  timer2_ = new CaughtUpTimer(this, std::chrono::milliseconds(10), frame_period,
+                              [this] { return frame_pacer_.NextFrameDue(); });
+  timer2_->setObjectName(QStringLiteral("Timer2"));
+  timer3_ = new CaughtUpTimer(this, std::chrono::milliseconds(5), frame_period);
   timer3_->setObjectName(QStringLiteral("Timer3"));
+  timer2_->TickWith(*timer3_);
   frame_pacer_.SetTicking([this] { return timer2_->isActive() || timer3_->isActive(); });
   BindHandlers();
   OpenTitleScreen(*this);
@@ -108,7 +117,9 @@ void TForm1::LoadTitlePicture(const std::string& file) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   bool may_close = false;
+  timer2_->CatchUp();
   runner_.RunHandler("FormClose", [this, &may_close] { may_close = ::pelun3::FormClose(game_); });
+  timer2_->HandlerEnded();
   event->setAccepted(may_close);
 }
 
@@ -136,20 +147,21 @@ void TForm1::BindHandlers() {
     connect(button, &QPushButton::clicked, this, handler);
   }
   connect(c.list, &ListBox::MouseButtonHandled, this, &TForm1::listMouseDown);
-  connect(timer2_, &QTimer::timeout, this, &TForm1::Timer2Timer);
+  connect(timer2_, &CaughtUpTimer::timeout, this, &TForm1::Timer2Timer);
+  connect(timer2_, &CaughtUpTimer::caughtUp, this, [this] { frame_pacer_.AfterTick(); });
   connect(timer3_, &CaughtUpTimer::timeout, this, &TForm1::Timer3Timer);
   connect(timer3_, &CaughtUpTimer::caughtUp, controls_.cg, &PictureArea::ShowHeldChanges);
   connect(timer3_, &CaughtUpTimer::frameDue, this, [this] { frame_pacer_.OpenFrame(); });
 }
 
 // Every handler runs its rule of the same name through the runner, which
-// reports what escapes it. The title's ticks due before a handler run first,
-// as a real timer's would have, and those that fall due while it holds the
-// thread merge into one.
-void TForm1::Run(const char* name, void (*rule)(Game&), HandlerRunner::Raiser raiser) {
-  timer3_->CatchUp();
-  runner_.RunHandler(name, [this, rule] { rule(game_); }, raiser);
-  timer3_->HandlerEnded();
+// reports what escapes it. The ticks of Timer2 and Timer3 due before a
+// handler run first, as real timers' would have, and those that fall due
+// while it holds the thread merge into one.
+void TForm1::Run(const char* name, void (*rule)(Game&)) {
+  timer2_->CatchUp();
+  runner_.RunHandler(name, [this, rule] { rule(game_); });
+  timer2_->HandlerEnded();
 }
 
 void TForm1::bouken_bClick() { Run("bouken_bClick", ::pelun3::bouken_bClick); }
@@ -164,13 +176,12 @@ void TForm1::Button1Click() { Run("Button1Click", ::pelun3::Button1Click); }
 void TForm1::Button2Click() { Run("Button2Click", ::pelun3::Button2Click); }
 void TForm1::Button3Click() { Run("Button3Click", ::pelun3::Button3Click); }
 void TForm1::BitBtn1Click() { Run("BitBtn1Click", ::pelun3::BitBtn1Click); }
-// The refresh's tick also paints the frame once it is due.
+// A tick runs in its batch, without catching up again. The refresh's batch
+// paints the frame once it is due; of the title's batch only the last
+// picture is painted.
 void TForm1::Timer2Timer() {
-  Run("Timer2Timer", ::pelun3::Timer2Timer, kTick);
-  frame_pacer_.AfterTick();
+  runner_.RunHandler("Timer2Timer", [this] { ::pelun3::Timer2Timer(game_); }, kTick);
 }
-// A tick of the title runs in its batch, without catching up again; only the
-// batch's last picture is painted.
 void TForm1::Timer3Timer() {
   controls_.cg->HoldPaints();
   runner_.RunHandler("Timer3Timer", [this] { ::pelun3::Timer3Timer(game_); }, kTick);

@@ -130,10 +130,9 @@ class TForm1 final : public QWidget, public Screen {
   void BindHandlers();
   void BindChoices();
   void Remember(Choice choice, int value);
-  void Run(const char* name, void (*rule)(Game&),
-           HandlerRunner::Raiser raiser = HandlerRunner::Raiser::kInput);
-  // Timer1 or Timer2; Timer3 is the title's caught-up timer.
-  QTimer* TimerOf(Timer timer) const;
+  void Run(const char* name, void (*rule)(Game&));
+  // Timer2 or Timer3, whose ticks are caught up; Timer1 is a plain timer.
+  CaughtUpTimer* CaughtUpOf(Timer timer) const;
 
   void bouken_bClick();
   void reClick();
@@ -159,8 +158,10 @@ class TForm1 final : public QWidget, public Screen {
   ScreenMode* screen_mode_ = nullptr;
   std::unique_ptr<PadNavigation> pad_;
   QTimer* timer1_ = nullptr;  // switched with the runs, but handles nothing
-  QTimer* timer2_ = nullptr;
-  // The title flicker's 5 ms ticks, run at each frame of the display.
+  // The refresh's 10 ms ticks, run at the tick that paints a frame, and
+  // the title flicker's 5 ms ticks, run at each frame of the display; the
+  // two tick with one another.
+  CaughtUpTimer* timer2_ = nullptr;
   CaughtUpTimer* timer3_ = nullptr;
   // The Shift_JIS captions as the rules set them, so reading one back gives
   // the same bytes whatever the conversion for display did to them.

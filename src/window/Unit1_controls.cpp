@@ -90,27 +90,27 @@ void TForm1::SetGaugeColours(Control gauge, Rgb bar, Rgb background) {
   }
 }
 
-QTimer* TForm1::TimerOf(Timer timer) const { return timer == Timer::Timer2 ? timer2_ : timer1_; }
+CaughtUpTimer* TForm1::CaughtUpOf(Timer timer) const { return timer == Timer::Timer2 ? timer2_ : timer3_; }
 
 // Switching on a running timer leaves its ticks where they are.
 void TForm1::SetTimer(Timer timer, bool on) {
-  if (timer == Timer::Timer3) {
+  if (timer != Timer::Timer1) {
     if (on) {
-      timer3_->start();
+      CaughtUpOf(timer)->start();
     } else {
-      timer3_->stop();
-      title_frames_.LetGo();
+      CaughtUpOf(timer)->stop();
+      if (timer == Timer::Timer3) title_frames_.LetGo();
     }
   } else if (!on) {
-    TimerOf(timer)->stop();
-  } else if (!TimerOf(timer)->isActive()) {
-    TimerOf(timer)->start();
+    timer1_->stop();
+  } else if (!timer1_->isActive()) {
+    timer1_->start();
   }
   frame_pacer_.TickingChanged();
 }
 
 bool TForm1::TimerOn(Timer timer) const {
-  return timer == Timer::Timer3 ? timer3_->isActive() : TimerOf(timer)->isActive();
+  return timer == Timer::Timer1 ? timer1_->isActive() : CaughtUpOf(timer)->isActive();
 }
 
 void TForm1::ListClear() {
@@ -143,8 +143,17 @@ std::string TForm1::ListLine(int32_t position) const {
   return list_lines_[static_cast<size_t>(position)];
 }
 
-bool TForm1::AskYesNo(const std::string& question) { return AskYesNoBox(this, question); }
+// The ticks go on behind a box; those due before its answer run before the
+// handler that asked goes on.
+bool TForm1::AskYesNo(const std::string& question) {
+  const bool yes = AskYesNoBox(this, question);
+  timer2_->BoxClosed();
+  return yes;
+}
 
-void TForm1::ShowMessage(const std::string& message) { ShowMessageBox(this, message); }
+void TForm1::ShowMessage(const std::string& message) {
+  ShowMessageBox(this, message);
+  timer2_->BoxClosed();
+}
 
 }  // namespace pelun3

@@ -6,10 +6,10 @@
 // the pacer holds back a request that comes before the next frame is due and
 // sends it once the frame is due, so each frame shows the latest state of
 // every control. Only painting waits: a caption, a gauge or a picture has its
-// new value at once. Where a timer ticks anyway (the refresh every 10 ms, the
-// title's frames) the held request is sent by the first tick after its frame
-// is due, and the pacer wakes the thread with a timer of its own only when
-// no tick is coming.
+// new value at once. Where a timer ticks anyway (the refresh's batch at the
+// first 10 ms tick after the frame is due, the title's frames) the held
+// request is sent by the tick, and the pacer wakes the thread with a timer of
+// its own only when no tick is coming.
 #pragma once
 
 #include <QObject>
@@ -54,6 +54,8 @@ class FramePacer final : public QObject {
 
   // One frame of the window's screen, at the refresh rate Qt reports for it.
   std::chrono::nanoseconds FramePeriod() const;
+  // When the next frame is due: a frame period after the last one.
+  TimePoint NextFrameDue() const { return last_frame_ + FramePeriod(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -116,5 +116,42 @@ TEST(TickSchedule, ATimerSwitchedOffHasNoTicksAndSwitchedOnAgainStartsAfresh) {
   EXPECT_TRUE(schedule.TakeDueTick(kStart + milliseconds(105)));
 }
 
+TEST(TickSchedule, AHoldSaysWhetherItMergedATick) {
+  TickSchedule schedule(milliseconds(10));
+  schedule.Start(kStart);
+  EXPECT_FALSE(schedule.HeldUntil(kStart + milliseconds(10))) << "a tick due at the end comes at its own time";
+  EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(10));
+  EXPECT_TRUE(schedule.HeldUntil(kStart + milliseconds(11)));
+  EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(11));
+}
+
+// A tick that opened a box gets none of its own ticks while the box stands
+// (a real timer sends nothing to a tick still running), and the box's last
+// pass puts the next one an interval after it.
+TEST(TickSchedule, TheTicksMissedBehindItsOwnBoxAreDropped) {
+  TickSchedule schedule(milliseconds(10));
+  schedule.Start(kStart);
+  ASSERT_TRUE(schedule.TakeDueTick(kStart + milliseconds(10)));
+  schedule.SkippedUntil(kStart + milliseconds(253));
+  EXPECT_FALSE(schedule.TakeDueTick(kStart + milliseconds(262)));
+  EXPECT_TRUE(schedule.TakeDueTick(kStart + milliseconds(263)));
+  schedule.SkippedUntil(kStart + milliseconds(265));
+  EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(273)) << "a box shorter than the wait changes nothing";
+}
+
+TEST(TickSchedule, TheFirstTickFromAMomentOn) {
+  TickSchedule schedule(milliseconds(10));
+  schedule.Start(kStart);
+  const struct {
+    microseconds from;
+    milliseconds due;
+  } rows[] = {{microseconds(0), milliseconds(10)},      {microseconds(10'000), milliseconds(10)},
+              {microseconds(10'001), milliseconds(20)}, {microseconds(16'667), milliseconds(20)},
+              {microseconds(36'667), milliseconds(40)}};
+  for (const auto& row : rows) {
+    EXPECT_EQ(schedule.FirstDueFrom(kStart + row.from), kStart + row.due) << row.from.count() << " us";
+  }
+}
+
 }  // namespace
 }  // namespace pelun3

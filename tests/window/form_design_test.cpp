@@ -184,20 +184,21 @@ TEST_F(FormDesign, TheWindowOpensAsTheTitleScreenTableSays) {
     EXPECT_FALSE(Find<QLabel>(name)->text().isEmpty()) << name;
   }
   EXPECT_TRUE(Find("bak")->isHidden());
+  const QTimer* plain = form->findChild<QTimer*>(QStringLiteral("Timer1"));
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(plain->interval(), 3000);
+  EXPECT_EQ(plain->timerType(), Qt::PreciseTimer);
+  // The refresh's and the title's ticks are run in batches, each on its own
+  // count.
   const struct {
     const char* name;
-    int interval;
-  } timers[] = {{"Timer1", 3000}, {"Timer2", 10}};
-  for (const auto& row : timers) {
-    const QTimer* timer = form->findChild<QTimer*>(QLatin1String(row.name));
+    std::chrono::milliseconds interval;
+  } caught_up[] = {{"Timer2", std::chrono::milliseconds(10)}, {"Timer3", std::chrono::milliseconds(5)}};
+  for (const auto& row : caught_up) {
+    const auto* timer = form->findChild<CaughtUpTimer*>(QLatin1String(row.name));
     ASSERT_TRUE(timer) << row.name;
     EXPECT_EQ(timer->interval(), row.interval) << row.name;
-    EXPECT_EQ(timer->timerType(), Qt::PreciseTimer) << row.name;
   }
-  // The title's ticks are run at the display's frames, each on its own count.
-  const auto* title_timer = form->findChild<CaughtUpTimer*>(QStringLiteral("Timer3"));
-  ASSERT_TRUE(title_timer);
-  EXPECT_EQ(title_timer->interval(), std::chrono::milliseconds(5));
 }
 
 // On the title screen only re and the unseen BitBtn1 can take the focus.

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/typing_schedule.h"
 #include "state/game_error.h"
@@ -228,7 +229,7 @@ class PacedPresentation : public Presentation {
     Presentation::SetUp();
     QCoreApplication::processEvents();
     form->frame_pacer().SetClock([this] { return now_; });
-    TakeOverTimer3();
+    TakeOverTheTimers();
   }
   // The title's frames come from its timer, other frames from the pacer.
   void NextFrameDue() {
@@ -242,16 +243,19 @@ class PacedPresentation : public Presentation {
     Title()->CatchUp();
     QCoreApplication::processEvents();
   }
-  // Ticks and frames come from the test alone; the timer stays on, as the
-  // rules see it.
-  void TakeOverTimer3() {
+  // The ticks of Timer2 and Timer3 and the title's frames come from the
+  // test alone; the title's timer stays on, as the rules see it.
+  void TakeOverTheTimers() {
     Title()->SetClock([this] { return tick_now_; });
     // Its ticks start afresh on the test's clock.
     form->SetTimer(Timer::Timer3, false);
     form->SetTimer(Timer::Timer3, true);
   }
-  void MoveTitleClock(std::chrono::milliseconds by) { tick_now_ += by; }
+  // The clock of both Timer2 and Timer3, which tick with one another.
+  void MoveTickClock(std::chrono::milliseconds by) { tick_now_ += by; }
   CaughtUpTimer* Title() const { return form->findChild<CaughtUpTimer*>(QStringLiteral("Timer3")); }
+  CaughtUpTimer* Refresh() const { return form->findChild<CaughtUpTimer*>(QStringLiteral("Timer2")); }
+  TickSchedule::TimePoint TickNow() const { return tick_now_; }
 
  private:
   FramePacer::TimePoint now_ = FramePacer::TimePoint(std::chrono::hours(1));
@@ -304,13 +308,13 @@ TEST_F(PacedPresentation, AFrameLikeTheOneOnTheScreenIsNotPaintedAgain) {
   QCoreApplication::processEvents();
   PaintCount paints(area);
 
-  MoveTitleClock(2 * Title()->interval());
+  MoveTickClock(2 * Title()->interval());
   NextFrameDue();
   QCoreApplication::processEvents();
   EXPECT_TRUE(area->ShowsBlack());
   EXPECT_EQ(paints.paints, 0) << "a title frame and black again";
 
-  MoveTitleClock(Title()->interval());
+  MoveTickClock(Title()->interval());
   NextFrameDue();
   QCoreApplication::processEvents();
   EXPECT_FALSE(area->ShowsBlack());
@@ -361,24 +365,22 @@ TEST_F(PacedPresentation, AHandlerBetweenFramesRunsTheTitleTicksDueBeforeIt) {
   SteppedClock typing;
   form->SetTypingClock(typing.Clock(Find<QLabel>("moji_l")));
   const int32_t phase = form->game().state.shake_phase;
-  MoveTitleClock(std::chrono::milliseconds(12));
+  MoveTickClock(std::chrono::milliseconds(12));
   Find<QPushButton>("re")->click();
   EXPECT_EQ(ticks, 2);
   EXPECT_TRUE(timer_on_at_last_tick) << "the ticks came before the new game";
   EXPECT_EQ(form->game().state.shake_phase, phase) << "two ticks turn the phase twice";
   EXPECT_FALSE(form->TimerOn(Timer::Timer3));
-  MoveTitleClock(std::chrono::milliseconds(50));
+  MoveTickClock(std::chrono::milliseconds(50));
   Title()->Frame();
   EXPECT_EQ(ticks, 2) << "no tick after the flicker is off";
 }
 
-// Where the refresh ticks anyway, its tick paints the held frame once it is
+// Where the refresh ticks anyway, its batch paints the held frame once it is
 // due, and the pacer adds no wakeup of its own; with no tick coming, the
 // pacer's own timer paints it.
 TEST_F(PacedPresentation, TheRefreshTickPaintsTheHeldFrameAndThePacerWaitsOnlyWithoutTicks) {
   form->SetTimer(Timer::Timer3, false);
-  auto* refresh = form->findChild<QTimer*>(QStringLiteral("Timer2"));
-  refresh->setInterval(std::chrono::hours(1));
   form->SetTimer(Timer::Timer2, true);
   auto* score = Find<QLabel>("score_l");
   PaintCount paints(score);
@@ -387,8 +389,8 @@ TEST_F(PacedPresentation, TheRefreshTickPaintsTheHeldFrameAndThePacerWaitsOnlyWi
   EXPECT_EQ(paints.paints, 0);
   EXPECT_FALSE(form->frame_pacer().WaitingOnItsOwnTimer());
   NextFrameDue();
-  QTimerEvent tick(refresh->timerId());
-  QCoreApplication::sendEvent(refresh, &tick);
+  MoveTickClock(Refresh()->interval());
+  Refresh()->CatchUp();
   EXPECT_EQ(paints.paints, 1) << "the tick painted the frame";
 
   form->SetCaption(Control::score_l, "POINT:8");
@@ -398,6 +400,33 @@ TEST_F(PacedPresentation, TheRefreshTickPaintsTheHeldFrameAndThePacerWaitsOnlyWi
   EXPECT_TRUE(form->frame_pacer().WaitingOnItsOwnTimer()) << "no tick is coming";
   NextFrameDue();
   EXPECT_TRUE(QTest::qWaitFor([&] { return paints.paints == 2; }));
+}
+
+// A handler between two of the refresh's batches first runs its ticks due
+// before it: magic_b, 25 ms into the run, types its message after the
+// ticks of 10 and 20 ms. The first tick after it runs at its own time, the
+// next ones at the tick that paints a frame.
+TEST_F(PacedPresentation, AHandlerBetweenBatchesRunsTheRefreshTicksDueBeforeIt) {
+  form->SetTypingClock(SteppedClock().Clock(Find<QLabel>("moji_l")));
+  Find<QPushButton>("re")->click();
+  ASSERT_TRUE(form->TimerOn(Timer::Timer2));
+  int ticks = 0;
+  QObject::connect(Refresh(), &CaughtUpTimer::timeout, [&] { ++ticks; });
+  std::optional<int> ticks_when_typed;
+  TypingClock::TimePoint typing_now{};
+  form->SetTypingClock({[&] {
+                          if (!ticks_when_typed) ticks_when_typed = ticks;
+                          return typing_now;
+                        },
+                        [&](TypingClock::TimePoint deadline) { typing_now = std::max(typing_now, deadline); }});
+  MoveTickClock(std::chrono::milliseconds(25));
+  Find<QPushButton>("magic_b")->click();
+  EXPECT_EQ(ticks_when_typed, 2);
+  EXPECT_EQ(Refresh()->NextWake(), TickNow() + std::chrono::milliseconds(5)) << "on time after the handler";
+  MoveTickClock(std::chrono::milliseconds(5));
+  Refresh()->CatchUp();
+  EXPECT_EQ(ticks, 3);
+  EXPECT_GT(Refresh()->NextWake(), TickNow() + Refresh()->interval()) << "at a frame's tick again";
 }
 
 // A change that leaves a control looking as it did asks for no paint.
