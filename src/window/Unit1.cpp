@@ -73,7 +73,7 @@ TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options, Random
   timer1_ = MakeTimer(this, "Timer1", 3000);
   const auto frame_period = [this] { return frame_pacer_.FramePeriod(); };
   timer2_ = new CaughtUpTimer(this, std::chrono::milliseconds(10), frame_period,
-                              [this] { return frame_pacer_.NextFrameDue(); });
+                              [this] { return frame_pacer_.LastFrame(); });
   timer2_->setObjectName(QStringLiteral("Timer2"));
   timer3_ = new CaughtUpTimer(this, std::chrono::milliseconds(5), frame_period);
   timer3_->setObjectName(QStringLiteral("Timer3"));

@@ -19,17 +19,17 @@ CaughtUpTimer::CaughtUpTimer(QObject* parent, std::chrono::milliseconds interval
     : CaughtUpTimer(parent, interval, std::move(frame_period), nullptr) {}
 
 CaughtUpTimer::CaughtUpTimer(QObject* parent, std::chrono::milliseconds interval, FramePeriod frame_period,
-                             NextFrame next_frame)
+                             LastFrame last_frame)
     : QObject(parent),
       interval_(interval),
       frame_period_(std::move(frame_period)),
-      next_frame_(std::move(next_frame)),
+      last_frame_(std::move(last_frame)),
       schedule_(interval),
       ticking_(std::make_shared<Ticking>()) {
   number_ = ticking_->queue.Add(schedule_);
   ticking_->timers.push_back(this);
   wake_.setTimerType(Qt::PreciseTimer);
-  if (next_frame_) {
+  if (last_frame_) {
     wake_.setSingleShot(true);
     connect(&wake_, &QTimer::timeout, this, &CaughtUpTimer::CatchUp);
   } else {
@@ -52,7 +52,7 @@ void CaughtUpTimer::start() {
   if (schedule_.Running()) return;
   schedule_.Start(ticking_->clock());
   if (ticking_->test_clock) return;
-  if (next_frame_) {
+  if (last_frame_) {
     ArmWake();
   } else {
     // Whole milliseconds, rounded up: a frame never comes before the display's.
@@ -97,6 +97,8 @@ void CaughtUpTimer::CatchUp() {
 bool CaughtUpTimer::RunTick(TimePoint due) {
   Ticking& ticking = *ticking_;
   const TimePoint start = ticking.clock();
+  last_due_ = due;
+  last_ran_ = start;
   ticking.queue.SetTicking(number_, true);
   box_during_tick_ = false;
   emit timeout();
@@ -133,19 +135,22 @@ void CaughtUpTimer::Frame() {
   emit frameDue();
 }
 
-// A frame overdue now is painted now, by this batch or the paint request it
-// left; the next is due a period later.
+// The frames are counted on the ticks' own times, as a real timer's tick
+// finds its frame due: a frame that this timer's last batch painted, or that
+// is overdue and so is painted now after it, belongs to its last tick, and
+// the next is due a period after that tick fell due, however long the batch
+// and its paint took.
 std::optional<CaughtUpTimer::TimePoint> CaughtUpTimer::NextWake() const {
-  if (!next_frame_ || !schedule_.Running()) return std::nullopt;
+  if (!last_frame_ || !schedule_.Running()) return std::nullopt;
   if (on_time_) return schedule_.NextDue();
-  const TimePoint now = ticking_->clock();
-  TimePoint frame = next_frame_();
-  if (frame <= now) frame = now + frame_period_();
-  return schedule_.FirstDueFrom(frame);
+  const TimePoint last_frame = last_frame_();
+  const std::chrono::nanoseconds period = frame_period_();
+  const bool frame_of_last_tick = last_frame >= last_ran_ || last_frame + period <= ticking_->clock();
+  return schedule_.FirstDueFrom((frame_of_last_tick ? last_due_ : last_frame) + period);
 }
 
 void CaughtUpTimer::ArmWake() {
-  if (!next_frame_ || ticking_->test_clock) return;
+  if (!last_frame_ || ticking_->test_clock) return;
   const std::optional<TimePoint> at = NextWake();
   if (!at) {
     wake_.stop();

@@ -31,19 +31,20 @@ class CaughtUpTimer final : public QObject {
   using TimePoint = TickSchedule::TimePoint;
   using Clock = std::function<TimePoint()>;
   using FramePeriod = std::function<std::chrono::nanoseconds()>;
-  using NextFrame = std::function<TimePoint()>;
+  using LastFrame = std::function<TimePoint()>;
 
   // A timer of `interval` whose ticks wait for frames of `frame_period`, on
   // the steady clock: a frame timer runs them and then gives frameDue.
   CaughtUpTimer(QObject* parent, std::chrono::milliseconds interval, FramePeriod frame_period);
   // A timer of `interval` that wakes at the tick a frame paints: the first
-  // one due once `next_frame` says the display's next frame is (a frame is
-  // painted at once when it is overdue). The first tick after a handler, or
+  // one due a frame period after the tick whose batch painted the last frame
+  // (or after `last_frame`, when something else painted it since). The
+  // first tick after a handler, or
   // after a tick that held the thread, runs on time, since the state it
   // finds is new: a tick that levels the hero up or ends the run plays its
   // sound and types its message when a real timer would.
   CaughtUpTimer(QObject* parent, std::chrono::milliseconds interval, FramePeriod frame_period,
-                NextFrame next_frame);
+                LastFrame last_frame);
   ~CaughtUpTimer() override;
 
   // From now on the two timers' ticks come in one time order, on one clock.
@@ -100,7 +101,7 @@ class CaughtUpTimer final : public QObject {
   std::chrono::milliseconds interval_;
   FramePeriod frame_period_;
   // Only the refresh's pace has one.
-  NextFrame next_frame_;
+  LastFrame last_frame_;
   TickSchedule schedule_;
   std::shared_ptr<Ticking> ticking_;
   size_t number_ = 0;
@@ -108,6 +109,9 @@ class CaughtUpTimer final : public QObject {
   bool box_during_tick_ = false;
   // The next tick runs at its own time, not at a frame's.
   bool on_time_ = false;
+  // When the last tick fell due, and when it ran.
+  TimePoint last_due_{};
+  TimePoint last_ran_{};
   // The frame timer (title pace) or the wake (refresh pace).
   QTimer wake_;
 };

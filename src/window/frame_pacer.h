@@ -54,8 +54,8 @@ class FramePacer final : public QObject {
 
   // One frame of the window's screen, at the refresh rate Qt reports for it.
   std::chrono::nanoseconds FramePeriod() const;
-  // When the next frame is due: a frame period after the last one.
-  TimePoint NextFrameDue() const { return last_frame_ + FramePeriod(); }
+  // When the last frame was painted.
+  TimePoint LastFrame() const { return last_frame_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -23,7 +23,7 @@ constexpr auto kFrame = std::chrono::nanoseconds(16'666'667);
 class CaughtUpTimers : public ::testing::Test {
  protected:
   CaughtUpTimers()
-      : refresh(nullptr, milliseconds(10), [] { return kFrame; }, [this] { return next_frame; }),
+      : refresh(nullptr, milliseconds(10), [] { return kFrame; }, [this] { return last_frame; }),
         title(nullptr, milliseconds(5), [] { return kFrame; }) {
     refresh.TickWith(title);
     refresh.SetClock([this] { return now; });
@@ -40,7 +40,7 @@ class CaughtUpTimers : public ::testing::Test {
   void MoveTo(milliseconds at) { now = kStart + at; }
 
   TimePoint now = kStart;
-  TimePoint next_frame = kStart + kFrame;
+  TimePoint last_frame = kStart;
   std::vector<std::string> ticks;
   std::function<void(const std::string&)> on_tick;
   CaughtUpTimer refresh;
@@ -123,25 +123,31 @@ TEST_F(CaughtUpTimers, ATicksOwnBoxStopsItsTimerAndAnyOtherBoxLetsBothTickOn) {
       << "60, 65, 68, 70, 75, 78, 80";
 }
 
-// The refresh wakes at the first tick that finds the display's next frame
-// due, which is the tick that paints it; the first tick after a handler, or
-// after a hold, comes at its own time.
+// The refresh wakes at the tick that finds the display's next frame due,
+// counted from the tick whose batch painted the last frame, however long
+// that batch took; a frame something else painted counts from its own time.
+// The first tick after a handler, or after a hold, comes at its own time.
 TEST_F(CaughtUpTimers, TheRefreshWakesAtTheTickAFramePaintsAndOnTimeAfterAHandler) {
   EXPECT_FALSE(refresh.NextWake()) << "off";
   refresh.start();
-  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(20)) << "the frame at 16.7 ms";
+  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(10)) << "its first tick";
+  MoveTo(milliseconds(10));
+  refresh.CatchUp();
+  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(20)) << "the frame painted at 0 ms is due again at 16.7";
   MoveTo(milliseconds(20));
   refresh.CatchUp();
-  next_frame = now + kFrame;
+  MoveTo(milliseconds(24));
+  last_frame = now;  // the batch took 4 ms before its frame passed
   EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(40));
-  MoveTo(milliseconds(23));
+  MoveTo(milliseconds(25));
   refresh.HandlerEnded();
   EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(30)) << "on time after a handler";
   MoveTo(milliseconds(30));
   refresh.CatchUp();
-  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(40)) << "the frames' pace again";
-  MoveTo(milliseconds(45));
-  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(70)) << "an overdue frame is painted now";
+  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(50)) << "the frames' pace again, from the frame at 24 ms";
+  MoveTo(milliseconds(50));
+  refresh.CatchUp();
+  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(70)) << "an overdue frame is painted after the batch";
   refresh.stop();
   EXPECT_FALSE(refresh.NextWake());
   EXPECT_EQ(title.NextWake(), std::nullopt) << "the title's frames come from its frame timer";
