@@ -16,12 +16,10 @@
 #include "sound/sound_mixer.h"
 #include "window/Unit1.h"
 #include "window/process_tuning.h"
-#include "window/session_bus.h"
 
 int main(int argc, char** argv) {
   pelun3::TuneProcessBeforeTheApplication();
   QApplication application(argc, argv);
-  const pelun3::SessionBusConnection session_bus;
   QApplication::setApplicationName(QStringLiteral("pelun3"));
   pelun3::bench::PaintProbe probe;
   const std::chrono::milliseconds span = pelun3::bench::MeasuredSpan(argc, argv);

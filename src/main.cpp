@@ -16,7 +16,6 @@
 #include "window/ending_signals.h"
 #include "window/picture_file.h"
 #include "window/play_settings.h"
-#include "window/session_bus.h"
 #include "window/sound_start.h"
 
 #ifndef PELUN3_VERSION
@@ -52,7 +51,6 @@ int main(int argc, char* argv[]) {
 
   pelun3::TuneProcessBeforeTheApplication();
   QApplication application(argc, argv);
-  const pelun3::SessionBusConnection session_bus;
   // The class of the window (WM_CLASS "pelun3") and the desktop entry's name,
   // which the desktop entry's StartupWMClass and a Wayland compositor match.
   QApplication::setApplicationName(QStringLiteral("pelun3"));
