@@ -252,7 +252,7 @@ class PacedPresentation : public Presentation {
     form->SetTimer(Timer::Timer3, true);
   }
   // The clock of both Timer2 and Timer3, which tick with one another.
-  void MoveTickClock(std::chrono::milliseconds by) { tick_now_ += by; }
+  void MoveTickClock(std::chrono::nanoseconds by) { tick_now_ += by; }
   CaughtUpTimer* Title() const { return form->findChild<CaughtUpTimer*>(QStringLiteral("Timer3")); }
   CaughtUpTimer* Refresh() const { return form->findChild<CaughtUpTimer*>(QStringLiteral("Timer2")); }
   TickSchedule::TimePoint TickNow() const { return tick_now_; }
@@ -427,6 +427,47 @@ TEST_F(PacedPresentation, AHandlerBetweenBatchesRunsTheRefreshTicksDueBeforeIt) 
   Refresh()->CatchUp();
   EXPECT_EQ(ticks, 3);
   EXPECT_GT(Refresh()->NextWake(), TickNow() + Refresh()->interval()) << "at a frame's tick again";
+}
+
+// A refresh that levels the hero up types its message, which holds the
+// thread: the ticks due meanwhile merge into one, due at the hold's end. When
+// the level-up's picture is missing, the tick then shows its error box, and
+// a real timer sends nothing to a timer whose own tick is still running: the
+// box's loop puts its next tick an interval after the box, and none is
+// merged.
+TEST_F(PacedPresentation, ARefreshThatHoldsMergesItsTicksAndOneWhoseBoxOpensDropsThem) {
+  const struct {
+    const char* what;
+    bool picture_missing;
+    std::chrono::milliseconds next_tick_after_the_tick;
+  } rows[] = {{"the typed level-up", false, std::chrono::milliseconds(0)},
+              {"the level-up's error box after it", true, std::chrono::milliseconds(10)}};
+  Find<QPushButton>("re")->click();
+  ASSERT_TRUE(form->TimerOn(Timer::Timer2));
+  int ticks = 0;
+  QObject::connect(Refresh(), &CaughtUpTimer::timeout, [&] { ++ticks; });
+  // The typed display sleeps on the ticks' clock.
+  form->SetTypingClock({[this] { return TickNow(); },
+                        [this](TypingClock::TimePoint deadline) { MoveTickClock(std::max(deadline - TickNow(), {})); }});
+  for (const auto& row : rows) {
+    const std::filesystem::path picture = folder.Picture("lvup.bmp");
+    if (row.picture_missing) std::filesystem::rename(picture, folder.Picture("lvup.bmp.away"));
+    form->game().state.tmy.exp = 30;
+    MoveTickClock(Refresh()->interval());
+    Refresh()->CatchUp();
+    ASSERT_EQ(ticks, 1) << row.what;
+    EXPECT_EQ(form->game().state.tmy.exp, 0) << row.what;
+    EXPECT_EQ(catcher->boxes.size(), row.picture_missing ? 1u : 0u) << row.what;
+    MoveTickClock(row.next_tick_after_the_tick - std::chrono::milliseconds(1));
+    Refresh()->CatchUp();
+    EXPECT_EQ(ticks, 1) << row.what;
+    MoveTickClock(std::chrono::milliseconds(1));
+    Refresh()->CatchUp();
+    EXPECT_EQ(ticks, 2) << row.what;
+    ticks = 0;
+    catcher->boxes.clear();
+    if (row.picture_missing) std::filesystem::rename(folder.Picture("lvup.bmp.away"), picture);
+  }
 }
 
 // A change that leaves a control looking as it did asks for no paint.
