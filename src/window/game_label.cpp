@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <algorithm>
@@ -103,7 +104,7 @@ const GameLabel::LaidOut& GameLabel::Laid(const QString& caption, int width) con
     return laid_out_.back();
   }
   if (laid_out_.size() == kLaidOutCaptions) laid_out_.erase(laid_out_.begin());
-  LaidOut& made = laid_out_.emplace_back(LaidOut{caption, wrap_width, {}, std::nullopt});
+  LaidOut& made = laid_out_.emplace_back(LaidOut{caption, wrap_width, {}, std::nullopt, std::nullopt, 0});
   for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
     if (!wordWrap()) {
       made.lines.push_back(MakeLine(paragraph, laid_out_font_));
@@ -211,12 +212,52 @@ void GameLabel::SetCaption(const QString& caption) {
   if (!changed->isEmpty()) update(*changed);
 }
 
-void GameLabel::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  if (testAttribute(Qt::WA_OpaquePaintEvent)) painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+// A target image of one pixel per pixel, reached through whole-pixel
+// offsets, takes the same pixels from a copy as from the text drawn on it;
+// the copy is drawn in the target's own format, so that the text is blended
+// into the same numbers.
+const QImage* GameLabel::Picture(const LaidOut& laid, QPainter& painter) const {
+  const QBrush& paper = palette().brush(backgroundRole());
+  if (!testAttribute(Qt::WA_OpaquePaintEvent) || paper.style() != Qt::SolidPattern || wordWrap() ||
+      (alignment() & Qt::AlignRight)) {
+    return nullptr;
+  }
+  const QPaintDevice* target = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
+  if (target == nullptr || target->devType() != QInternal::Image || target->devicePixelRatio() != 1.0) return nullptr;
+  const QTransform& placement = painter.deviceTransform();
+  if (placement.type() > QTransform::TxTranslate || placement.dx() != std::round(placement.dx()) ||
+      placement.dy() != std::round(placement.dy())) {
+    return nullptr;
+  }
+  const QImage::Format format = static_cast<const QImage*>(target)->format();
+  const QColor pen = palette().color(foregroundRole());
+  const QRect area = contentsRect();
+  if (laid.picture && laid.picture->image.format() == format && laid.picture->pen == pen &&
+      laid.picture->paper == paper.color() && laid.picture->area == area) {
+    return &laid.picture->image;
+  }
+  if (++laid.paints < 2) return nullptr;
+  // Right of the ink the label is its background; the face's bearings say
+  // how far a glyph's ink reaches past its advance.
+  qreal ink_right = 0;
+  for (size_t i = 0; i < ShownLines(laid, area.height()); ++i) {
+    const Line& line = laid.lines[i];
+    ink_right = std::max(ink_right, line.Edge(line.layout->text().size()));
+  }
+  ink_right += area.left() - std::min(Face().min_right_bearing, 0.0);
+  const int picture_width = std::clamp(static_cast<int>(std::ceil(ink_right)) + 1, 1, width());
+  QImage image(picture_width, height(), format);
+  QPainter drawing(&image);
+  drawing.fillRect(image.rect(), paper);
+  DrawLines(drawing, laid);
+  drawing.end();
+  laid.picture = LaidOut::Picture{std::move(image), pen, paper.color(), area};
+  return &laid.picture->image;
+}
+
+void GameLabel::DrawLines(QPainter& painter, const LaidOut& laid) const {
   const QRect area = contentsRect();
   const int pitch = LinePitch();
-  const LaidOut& laid = Laid(area.width());
   const std::vector<Line>& lines = laid.lines;
   // Only lines that fit whole are drawn.
   const size_t shown = ShownLines(laid, area.height());
@@ -230,6 +271,20 @@ void GameLabel::paintEvent(QPaintEvent* event) {
     const qreal baseline = static_cast<qreal>(i * pitch) + em_top - raise;
     lines[i].layout->draw(&painter, QPointF(area.left() + x, area.top() + baseline - line.ascent()));
   }
+}
+
+void GameLabel::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  const LaidOut& laid = Laid(contentsRect().width());
+  if (const QImage* picture = Picture(laid, painter)) {
+    const QRect copied = event->rect() & picture->rect();
+    if (!copied.isEmpty()) painter.drawImage(copied.topLeft(), *picture, copied);
+    const QRect beyond = event->rect() & rect().adjusted(picture->width(), 0, 0, 0);
+    if (!beyond.isEmpty()) painter.fillRect(beyond, palette().brush(backgroundRole()));
+    return;
+  }
+  if (testAttribute(Qt::WA_OpaquePaintEvent)) painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+  DrawLines(painter, laid);
 }
 
 }  // namespace pelun3

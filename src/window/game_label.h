@@ -14,13 +14,19 @@
 // hundred times a second, and its random term makes it one of ten texts or
 // so for long stretches. A label keeps the size of its design, so a new
 // caption asks for a paint and nothing else (no new layout of the window).
+// An opaque label of left-aligned lines keeps the pixels of a caption it
+// paints a second time, and paints it again by copying them: the score strip
+// shows each of its texts over and over.
 #pragma once
 
+#include <QImage>
 #include <QLabel>
 #include <QTextLayout>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 namespace pelun3 {
 
@@ -67,6 +73,17 @@ class GameLabel final : public QLabel {
     // How far the lines are drawn above their pitch, so that the last line's
     // ink stays inside the label; worked out when first asked for.
     mutable std::optional<qreal> raise;
+    // The caption's pixels from the label's left edge to the right end of
+    // its ink, drawn at its second paint, and the colours, contents and
+    // target format they were drawn for.
+    struct Picture {
+      QImage image;
+      QColor pen;
+      QColor paper;
+      QRect area;
+    };
+    mutable std::optional<Picture> picture;
+    mutable int paints = 0;
   };
   // `caption` (the label's own by default) laid out at `width`.
   const LaidOut& Laid(int width) const { return Laid(text(), width); }
@@ -74,6 +91,13 @@ class GameLabel final : public QLabel {
   // The lines that fit whole in `height`, and the raise of that many.
   size_t ShownLines(const LaidOut& laid, int height) const;
   qreal Raise(const LaidOut& laid, int height) const;
+  // Draws the lines of `laid` that fit whole in the contents.
+  void DrawLines(QPainter& painter, const LaidOut& laid) const;
+  // The kept pixels of `laid` for a paint with `painter`, drawn now if this
+  // is the caption's second paint; nothing where they cannot stand in for a
+  // drawing of the text (a label that is not opaque, lines not aligned
+  // left, a target that is not an image of one pixel per pixel).
+  const QImage* Picture(const LaidOut& laid, QPainter& painter) const;
   // The part of the label that changes from the caption shown to `caption`,
   // or nothing where the whole label is to be repainted.
   std::optional<QRect> ChangedArea(const QString& caption) const;

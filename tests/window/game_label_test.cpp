@@ -87,6 +87,40 @@ TEST_F(Labels, ACaptionShownAgainLooksAsItDidAndANewFontLaysItOutAfresh) {
   EXPECT_EQ(score->grab().toImage(), first);
 }
 
+// An opaque strip paints a caption it shows again by copying the pixels it
+// drew: the copy looks as the text drawn anew does, in either format a
+// backing store takes, at the design's size as at a zoom's, for captions
+// whose ink moves the line up or reaches the strip's edges.
+TEST_F(Labels, ACaptionPaintedAgainFromItsPixelsLooksAsItsTextDrawn) {
+  int fresh = 0;
+  for (const int zoom : {1, 2}) {
+    form->ChooseZoom(zoom);
+    QCoreApplication::sendPostedEvents();
+    for (const char* name : {"score_l", "hi_l"}) {
+      auto* label = Find<QLabel>(name);
+      const Control control = name == std::string("score_l") ? Control::score_l : Control::hi_l;
+      for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+        for (const std::string& text : {std::string("POINT:1234点"), std::string("It's too Far,Don't remenber yours...."),
+                                        std::string("(HI:1億0000万0000点,▽ＷＷＷＷＷＷＷＷさん)"),
+                                        std::string("Wjgpqy|_")}) {
+          // Each paint below is the caption's first, second and third.
+          const std::string caption = text + std::to_string(++fresh);
+          form->SetCaption(control, Sjis(caption));
+          const auto painted = [&] {
+            QImage image(label->size(), format);
+            image.fill(Qt::red);
+            label->render(&image);
+            return image;
+          };
+          const QImage drawn = painted();
+          EXPECT_EQ(painted(), drawn) << name << " zoom " << zoom << " format " << format << ": " << caption;
+          EXPECT_EQ(painted(), drawn) << name << " zoom " << zoom << " format " << format << ": " << caption;
+        }
+      }
+    }
+  }
+}
+
 // Counts the layout requests that reach a widget.
 class LayoutRequests : public QObject {
  public:
