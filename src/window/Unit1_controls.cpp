@@ -28,11 +28,13 @@ void TForm1::SetCaption(Control control, const std::string& text) {
   if (control != Control::entry_l && kept != captions_.end() && kept->second == text) return;
   captions_[control] = text;
   QWidget* widget = controls_.Of(control);
-  const QString shown = ToQt(text);
   // Every label of the window is a GameLabel (form_design makes them).
   if (auto* label = dynamic_cast<GameLabel*>(widget)) {
-    label->SetCaption(shown);
-  } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    label->SetCaption(text);
+    return;
+  }
+  const QString shown = ToQt(text);
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(shown);
   } else if (auto* panel = qobject_cast<QGroupBox*>(widget)) {
     panel->setTitle(shown);

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "window/label_lines.h"
+#include "window/qt_text.h"
 
 namespace pelun3 {
 
@@ -98,9 +99,10 @@ const GameLabel::FaceFigures& GameLabel::Face() const {
 const GameLabel::LaidOut& GameLabel::Laid(const QString& caption, int width) const {
   const int wrap_width = wordWrap() ? width : -1;
   Face();
-  for (auto kept = laid_out_.begin(); kept != laid_out_.end(); ++kept) {
+  // The caption shown is mostly the one laid out last.
+  for (auto kept = laid_out_.rbegin(); kept != laid_out_.rend(); ++kept) {
     if (kept->width != wrap_width || kept->text != caption) continue;
-    std::rotate(kept, kept + 1, laid_out_.end());
+    std::rotate(std::prev(kept.base()), kept.base(), laid_out_.end());
     return laid_out_.back();
   }
   if (laid_out_.size() == kLaidOutCaptions) laid_out_.erase(laid_out_.begin());
@@ -139,6 +141,7 @@ void GameLabel::resizeEvent(QResizeEvent* event) {
   QLabel::resizeEvent(event);
   setFixedSize(event->size());
   laid_out_.clear();
+  asked_ = QRect();
 }
 
 size_t GameLabel::ShownLines(const LaidOut& laid, int height) const {
@@ -196,7 +199,19 @@ std::optional<QRect> GameLabel::ChangedArea(const QString& caption) const {
   return QRect(area.left() + from, area.top(), to - from, area.height());
 }
 
-void GameLabel::SetCaption(const QString& caption) {
+void GameLabel::SetCaption(std::string_view sjis) {
+  const auto kept = std::find_if(converted_.rbegin(), converted_.rend(),
+                                 [sjis](const auto& converted) { return converted.first == sjis; });
+  if (kept != converted_.rend()) {
+    std::rotate(std::prev(kept.base()), kept.base(), converted_.end());
+  } else {
+    if (converted_.size() == kLaidOutCaptions) converted_.erase(converted_.begin());
+    converted_.emplace_back(std::string(sjis), ToQt(sjis));
+  }
+  Show(converted_.back().second);
+}
+
+void GameLabel::Show(const QString& caption) {
   if (caption == text()) return;
   // A label not shown lays nothing out until it is.
   const std::optional<QRect> changed = isVisible() && updatesEnabled() ? ChangedArea(caption) : std::nullopt;
@@ -209,7 +224,9 @@ void GameLabel::SetCaption(const QString& caption) {
   setAttribute(Qt::WA_UpdatesDisabled);
   setText(caption);
   setAttribute(Qt::WA_UpdatesDisabled, false);
-  if (!changed->isEmpty()) update(*changed);
+  if (changed->isEmpty() || asked_.contains(*changed)) return;
+  asked_ = *changed;
+  update(*changed);
 }
 
 // A target image of one pixel per pixel, reached through whole-pixel
@@ -274,6 +291,7 @@ void GameLabel::DrawLines(QPainter& painter, const LaidOut& laid) const {
 }
 
 void GameLabel::paintEvent(QPaintEvent* event) {
+  asked_ = QRect();
   QPainter painter(this);
   const LaidOut& laid = Laid(contentsRect().width());
   if (const QImage* picture = Picture(laid, painter)) {

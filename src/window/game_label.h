@@ -24,6 +24,9 @@
 #include <QTextLayout>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -34,10 +37,12 @@ class GameLabel final : public QLabel {
  public:
   GameLabel(QWidget* parent, bool word_wrap);
 
-  // Shows a new caption, as setText does. A label of one line left-aligned
-  // repaints only where the new caption differs from the one it shows: the
-  // score strip's refresh changes its last digits and nothing else.
-  void SetCaption(const QString& caption);
+  // Shows the caption whose Shift_JIS bytes are `sjis`, as setText does. A
+  // label of one line left-aligned repaints only where the new caption
+  // differs from the one it shows: the score strip's refresh changes its
+  // last digits and nothing else, a hundred times a second, to one of a few
+  // texts, and each of the last few is converted only once.
+  void SetCaption(std::string_view sjis);
 
   // The distance from one line to the next: the font's pixel height.
   int LinePitch() const;
@@ -101,6 +106,13 @@ class GameLabel final : public QLabel {
   // The part of the label that changes from the caption shown to `caption`,
   // or nothing where the whole label is to be repainted.
   std::optional<QRect> ChangedArea(const QString& caption) const;
+  void Show(const QString& caption);
+
+  // The captions' bytes and their text, the latest last.
+  std::vector<std::pair<std::string, QString>> converted_;
+  // The last part asked to be repainted since the last paint: until the
+  // paint, a change within it asks for nothing more.
+  QRect asked_;
 
   // The captions laid out lately, the latest last, all in `laid_out_font_`
   // and at the label's present size.

@@ -12,6 +12,7 @@
 #include "label_ink.h"
 #include "state/sjis.h"
 #include "window/game_label.h"
+#include "window/qt_text.h"
 #include "window_fixture.h"
 
 namespace pelun3::testing {
@@ -121,6 +122,25 @@ TEST_F(Labels, ACaptionPaintedAgainFromItsPixelsLooksAsItsTextDrawn) {
   }
 }
 
+// A label converts each of its last captions once: a caption given again
+// by its bytes, soon after or after many others, shows the text of those
+// bytes, a typing step that ends on a lead byte included.
+TEST_F(Labels, ACaptionGivenAgainShowsTheTextOfItsBytes) {
+  auto* score = Find<QLabel>("score_l");
+  std::vector<std::string> captions;
+  for (int value = 0; value < 24; ++value) captions.push_back(Sjis("POINT:" + std::to_string(value * 7) + "点"));
+  captions.push_back(Sjis("POINT:点").substr(0, 7));
+  captions.push_back(Sjis("POINT:点").substr(0, 6));
+  // Cycles of a few captions, of as many as a label keeps, and of more.
+  for (const size_t cycle : {2, 10, 16, 17, 26}) {
+    for (size_t step = 0; step < 3 * cycle; ++step) {
+      const std::string& caption = captions[captions.size() - 1 - step % cycle];
+      form->SetCaption(Control::score_l, caption);
+      ASSERT_EQ(score->text(), ToQt(caption)) << "a cycle of " << cycle << ", step " << step;
+    }
+  }
+}
+
 // Counts the layout requests that reach a widget.
 class LayoutRequests : public QObject {
  public:
@@ -191,6 +211,15 @@ TEST_F(Labels, ANewCaptionRepaintsWhereItDiffersAndTheWindowShowsItWhole) {
   for (const std::string& caption : captions) {
     show(caption);
     EXPECT_EQ(on_window(), score->grab().toImage().convertToFormat(QImage::Format_RGB32)) << caption;
+  }
+  // Several captions before one paint, as the refresh gives between frames.
+  const std::vector<std::vector<std::string>> between_frames{
+      {"POINT:1234点", "POINT:1235点", "POINT:1236点"}, {"POINT:1237点", "POINT:1238点", "POINT:1万0000点"},
+      {"POINT:1万0001点", "POINT:99点", "POINT:1万0002点"}, {"POINT:1万0003点", "POINT:1万0003", "POINT:1万0004点"}};
+  for (const std::vector<std::string>& run : between_frames) {
+    for (size_t i = 0; i + 1 < run.size(); ++i) form->SetCaption(Control::score_l, Sjis(run[i]));
+    show(run.back());
+    EXPECT_EQ(on_window(), score->grab().toImage().convertToFormat(QImage::Format_RGB32)) << run.back();
   }
   show("POINT:1234点");
   const QRect digit = show("POINT:1235点");
