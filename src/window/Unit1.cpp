@@ -20,6 +20,7 @@
 #include "commands/shop.h"
 #include "core/form_lifecycle.h"
 #include "core/opening_window.h"
+#include "window/after_first_frame.h"
 #include "window/fonts.h"
 #include "window/internal_fault.h"
 #include "window/list_box.h"
@@ -69,6 +70,7 @@ TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options, Random
   // The design's faces must resolve before the first widget takes its font.
   InstallFontSubstitutes();
   controls_ = BuildFormDesign(*this, game_.paths);
+  new AfterFirstFrame(*this, [this] { FinishDesign(); });
   BindChoices();
   timer1_ = MakeTimer(this, "Timer1", 3000);
   const auto frame_period = [this] { return frame_pacer_.FramePeriod(); };
@@ -101,6 +103,15 @@ void TForm1::HoldWave(const std::string& file) {
     cur_wave_ = mixer_.OpenWave(game_.paths.Data(file));
   } catch (const SoundError&) {
     // The game goes on in silence for this sound.
+  }
+}
+
+void TForm1::FinishDesign() {
+  if (design_finished_) return;
+  design_finished_ = true;
+  for (QWidget* control : FinishEntryPanel(controls_)) screen_mode_->AddControl(control);
+  for (const Control held : {Control::entry_box, Control::entry_l, Control::listbox}) {
+    if (const auto kept = captions_.find(held); kept != captions_.end()) ShowCaption(held, kept->second);
   }
 }
 

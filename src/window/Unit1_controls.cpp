@@ -18,6 +18,13 @@ namespace {
 
 QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
+// The captions FinishDesign gives: the panels' titles (a title asks the
+// style, and so the face, for its height) and the name box's text.
+bool HeldUntilDesignFinished(Control control) {
+  return control == Control::entry_box || control == Control::entry_l ||
+         control == Control::listbox;
+}
+
 }  // namespace
 
 // The status refresh sets most captions every 10 ms, mostly to the text they
@@ -27,6 +34,10 @@ void TForm1::SetCaption(Control control, const std::string& text) {
   const auto kept = captions_.find(control);
   if (control != Control::entry_l && kept != captions_.end() && kept->second == text) return;
   captions_[control] = text;
+  if (design_finished_ || !HeldUntilDesignFinished(control)) ShowCaption(control, text);
+}
+
+void TForm1::ShowCaption(Control control, const std::string& text) {
   QWidget* widget = controls_.Of(control);
   // Every label of the window is a GameLabel (form_design makes them).
   if (auto* label = dynamic_cast<GameLabel*>(widget)) {
@@ -44,11 +55,14 @@ void TForm1::SetCaption(Control control, const std::string& text) {
 }
 
 // The name box gives what the player typed; its validator lets only text
-// with a Shift_JIS form in.
+// with a Shift_JIS form in. Before it is made, nothing can have been typed:
+// it would give the text it was set to.
 std::string TForm1::Caption(Control control) const {
-  if (control == Control::entry_l) return FromQt(controls_.entry_l->text()).value_or(std::string());
   const auto kept = captions_.find(control);
-  return kept == captions_.end() ? std::string() : kept->second;
+  const std::string caption = kept == captions_.end() ? std::string() : kept->second;
+  if (control != Control::entry_l) return caption;
+  const QString typed = controls_.entry_l != nullptr ? controls_.entry_l->text() : ToQt(caption);
+  return FromQt(typed).value_or(std::string());
 }
 
 void TForm1::SetMessageColour(Rgb colour) {
@@ -60,17 +74,25 @@ void TForm1::SetMessageColour(Rgb colour) {
 // A control's own flags, as the design sets them: a button inside a hidden
 // panel still counts as visible.
 void TForm1::SetEnabled(Control control, bool enabled) {
+  if (control == Control::entry_l) FinishDesign();
   controls_.Of(control)->setEnabled(enabled);
   if (control == Control::re && enabled && focus_to_re_) {
     focus_to_re_ = false;
     controls_.re->setFocus(Qt::OtherFocusReason);
   }
 }
+// The name box, before it is made, has a new line edit's flags: enabled and
+// not hidden.
 bool TForm1::Enabled(Control control) const {
   const QWidget* widget = controls_.Of(control);
-  return widget->isEnabledTo(widget->parentWidget());
+  return widget == nullptr || widget->isEnabledTo(widget->parentWidget());
 }
+// A panel shows everything the design gives it, however soon it is shown.
 void TForm1::SetVisible(Control control, bool visible) {
+  if (control == Control::entry_l ||
+      (visible && (control == Control::entry_box || control == Control::listbox))) {
+    FinishDesign();
+  }
   QWidget* widget = controls_.Of(control);
   // The entry panel that held the focus hides before OK enables re; left to
   // itself the focus would fall onto the unseen reset button, and the next
@@ -80,7 +102,10 @@ void TForm1::SetVisible(Control control, bool visible) {
   }
   widget->setVisible(visible);
 }
-bool TForm1::Visible(Control control) const { return !controls_.Of(control)->isHidden(); }
+bool TForm1::Visible(Control control) const {
+  const QWidget* widget = controls_.Of(control);
+  return widget == nullptr || !widget->isHidden();
+}
 
 void TForm1::SetGauge(Control gauge, int32_t max, int32_t progress) {
   if (auto* bar = dynamic_cast<Gauge*>(controls_.Of(gauge))) bar->SetRange(max, progress);

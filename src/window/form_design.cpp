@@ -79,28 +79,17 @@ QGroupBox* MakePanel(QWidget* parent, const char* name, QRect place, const QFont
 const QColor kLime(0, 255, 0);
 const QColor kFuchsia(255, 0, 255);
 
+// What the name entry shows before its headings and its name box are made:
+// its credits and its buttons, none of which needs a face until painted.
 void BuildEntryPanel(FormControls& c) {
   QGroupBox* panel = c.entry_box;
-  const QFont heading = GameFont(Face::kPGothic, 19, kBold | kItalic);
   const QFont credit = GameFont(Face::kPGothic, 11, kBold | kItalic);
-  c.Label10 = MakeLabel(panel, "Label10", QRect(20, 32, 0, 0), heading);
-  c.Label12 = MakeLabel(panel, "Label12", QRect(20, 52, 0, 0), heading);
   c.Label1 = MakeLabel(panel, "Label1", QRect(4, 128, 265, 29), credit, true);
   c.Label13 = MakeLabel(panel, "Label13", QRect(4, 176, 129, 29), credit, true);
-  c.Label10->setText(ToQt(Sjis("新記録達成！！！")));
-  c.Label12->setText(ToQt(Sjis("ENTRY YOUR NAME！！")));
   c.Label1->setText(ToQt(Sjis("作：pelun3 team　2026年12月　制作：pelun3 project")));
   c.Label13->setText(ToQt(Sjis("インターネットランキングにチャレンジしよう!!")));
-  for (QLabel* heading_label : {c.Label10, c.Label12}) {
-    SetColours(heading_label, Qt::red, Qt::black);
-    heading_label->adjustSize();
-  }
   SetColours(c.Label1, kLime);
   SetColours(c.Label13, kFuchsia);
-
-  c.entry_l = Place(new QLineEdit(panel), "entry_l", QRect(48, 92, 177, 27));
-  c.entry_l->setFont(GameFont(Face::kPMincho, 21, kBold | kItalic));
-  c.entry_l->setValidator(new NameValidator(c.entry_l));
   c.Button3 = MakeButton(panel, "Button3", QRect(168, 144, 101, 25));
   c.Button2 = MakeButton(panel, "Button2", QRect(168, 172, 101, 25));
 }
@@ -140,6 +129,7 @@ void OrderFocus(const FormControls& c) {
       c.shop_b, c.BitBtn1, c.list, c.ok_b, c.Button1, c.item_b};
   QWidget* previous = nullptr;
   for (QWidget* w : order) {
+    if (w == nullptr) continue;  // made later, see FinishEntryPanel
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   }
@@ -184,6 +174,28 @@ std::vector<QWidget*> FormControls::All() const {
           score_ll, hi_l,   bak,      bouken_b, magic_b,   shop_b,  item_b,  tokkun_b,
           re,      BitBtn1, entry_box, Label10, Label12,   entry_l, Label1,  Button3,
           Button2, Label13, listbox,  list,     about_l,   ok_b,    Button1};
+}
+
+std::vector<QWidget*> FinishEntryPanel(FormControls& c) {
+  QGroupBox* panel = c.entry_box;
+  const QFont heading = GameFont(Face::kPGothic, 19, kBold | kItalic);
+  c.Label10 = MakeLabel(panel, "Label10", QRect(20, 32, 0, 0), heading);
+  c.Label12 = MakeLabel(panel, "Label12", QRect(20, 52, 0, 0), heading);
+  c.Label10->setText(ToQt(Sjis("新記録達成！！！")));
+  c.Label12->setText(ToQt(Sjis("ENTRY YOUR NAME！！")));
+  for (QLabel* heading_label : {c.Label10, c.Label12}) {
+    SetColours(heading_label, Qt::red, Qt::black);
+    heading_label->adjustSize();
+    heading_label->stackUnder(c.Label1);
+  }
+
+  c.entry_l = Place(new QLineEdit(panel), "entry_l", QRect(48, 92, 177, 27));
+  c.entry_l->setFont(GameFont(Face::kPMincho, 21, kBold | kItalic));
+  c.entry_l->setValidator(new NameValidator(c.entry_l));
+  c.entry_l->stackUnder(c.Button3);
+  QWidget::setTabOrder(c.magic_b, c.entry_l);
+  QWidget::setTabOrder(c.entry_l, c.Button2);
+  return {c.Label10, c.Label12, c.entry_l};
 }
 
 FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {

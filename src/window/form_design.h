@@ -57,7 +57,8 @@ struct FormControls {
 
   // The widget of a control the rules name.
   QWidget* Of(Control control) const;
-  // Every control of the design, those inside the panels too.
+  // Every control of the design, those inside the panels too (null for
+  // those FinishEntryPanel has not made yet).
   std::vector<QWidget*> All() const;
 };
 
@@ -65,6 +66,13 @@ struct FormControls {
 // and font. The icons come from the picture folder of `paths`. What the rules
 // can change (captions, switches, gauges) opens from the title screen's table
 // of the core, which the window applies after this.
+// The name entry's headings and name box are left out (null): sizing the
+// headings to their text and making the line edit need the faces, which no
+// frame shows before a run's record; FinishEntryPanel makes them.
 FormControls BuildFormDesign(QWidget& form, const GamePaths& paths);
+
+// Makes the name entry's headings, sized to their text, and its name box, in
+// the design's stacking and focus order; gives the controls it made.
+std::vector<QWidget*> FinishEntryPanel(FormControls& controls);
 
 }  // namespace pelun3

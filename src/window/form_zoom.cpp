@@ -31,13 +31,13 @@ QSize DesignSize() { return {454, 348}; }
 FormZoom::FormZoom(QWidget& form, const FormControls& controls)
     : form_(form), form_font_(form.font()) {
   for (QWidget* widget : controls.All()) {
-    Design design{widget, widget->geometry(), widget->font(), {}, {}};
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
-      design.icon = button->icon();
-      design.icon_size = button->iconSize();
-    }
-    designs_.push_back(design);
+    if (widget != nullptr) designs_.push_back(DesignOf(widget));
   }
+}
+
+void FormZoom::Add(QWidget* control) {
+  designs_.push_back(DesignOf(control));
+  if (scale_ != 1) Lay(designs_.back(), true);
 }
 
 void FormZoom::Apply(int scale, QPoint origin) {
@@ -49,19 +49,30 @@ void FormZoom::Apply(int scale, QPoint origin) {
     form_.setFont(Scaled(form_font_, scale));
     form_.setProperty(kZoomProperty, scale);
   }
-  for (const Design& design : designs_) {
-    Place(design);
-    if (!rescaled) continue;
-    QWidget* widget = design.widget;
-    widget->setFont(Scaled(design.font, scale));
-    if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !design.icon.isNull()) {
-      button->setIcon(ScaledIcon(design.icon, design.icon_size, scale));
-      button->setIconSize(design.icon_size * scale);
-    }
-    if (auto* picture = dynamic_cast<PictureArea*>(widget)) picture->SetScale(scale);
-    if (auto* gauge = dynamic_cast<Gauge*>(widget)) gauge->SetScale(scale);
-    if (auto* list = dynamic_cast<ListBox*>(widget)) list->SetScale(scale);
+  for (const Design& design : designs_) Lay(design, rescaled);
+}
+
+FormZoom::Design FormZoom::DesignOf(QWidget* widget) {
+  Design design{widget, widget->geometry(), widget->font(), {}, {}};
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    design.icon = button->icon();
+    design.icon_size = button->iconSize();
   }
+  return design;
+}
+
+void FormZoom::Lay(const Design& design, bool rescaled) const {
+  Place(design);
+  if (!rescaled) return;
+  QWidget* widget = design.widget;
+  widget->setFont(Scaled(design.font, scale_));
+  if (auto* button = qobject_cast<QAbstractButton*>(widget); button && !design.icon.isNull()) {
+    button->setIcon(ScaledIcon(design.icon, design.icon_size, scale_));
+    button->setIconSize(design.icon_size * scale_);
+  }
+  if (auto* picture = dynamic_cast<PictureArea*>(widget)) picture->SetScale(scale_);
+  if (auto* gauge = dynamic_cast<Gauge*>(widget)) gauge->SetScale(scale_);
+  if (auto* list = dynamic_cast<ListBox*>(widget)) list->SetScale(scale_);
 }
 
 void FormZoom::MoveControl(QWidget* control, QPoint design_place) {

@@ -40,6 +40,10 @@ class FormZoom {
   // The game's rectangle in the window.
   QRect GameRect() const { return {origin_, DesignSize() * scale_}; }
 
+  // Takes a control made after the others, as it stands in the design, and
+  // lays it out at the zoom in force.
+  void Add(QWidget* control);
+
   // Moves a control to a place of the design, at the zoom in force.
   void MoveControl(QWidget* control, QPoint design_place);
 
@@ -51,6 +55,10 @@ class FormZoom {
     QIcon icon;
     QSize icon_size;
   };
+  static Design DesignOf(QWidget* widget);
+  // Places the control; with `rescaled`, gives it its font and icon at the
+  // zoom in force too.
+  void Lay(const Design& design, bool rescaled) const;
   void Place(const Design& design) const;
 
   QWidget& form_;

@@ -29,6 +29,8 @@ class ScreenMode final : public QObject {
   QRect GameRect() const { return zoom_layout_.GameRect(); }
   // Moves a control to a place of the design.
   void MoveControl(QWidget* control, QPoint design_place);
+  // Lays out a control made after the window, at the zoom in force.
+  void AddControl(QWidget* control) { zoom_layout_.Add(control); }
 
  protected:
   // The full screen's size is known only once the window has it.

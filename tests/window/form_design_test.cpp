@@ -32,6 +32,9 @@ class FormDesign : public WindowTest {
     WindowTest::SetUp();
     OpenWindow();
     ASSERT_TRUE(form);
+    // The name entry's headings and name box too, made as soon as the first
+    // frame is out.
+    form->FinishDesign();
   }
 };
 

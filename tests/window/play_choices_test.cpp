@@ -92,6 +92,9 @@ class PlayChoices : public WindowTest {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), ScaledWait(5000)));
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    // Every control of the design, the name entry's too, whether or not
+    // its first frame has been sent yet.
+    form->FinishDesign();
   }
   // The timers stopped, so that the score's count and the title's flicker
   // hold still while the test looks.
