@@ -39,17 +39,7 @@ int GameLabel::LinePitch() const {
 }
 
 GameLabel::Line GameLabel::MakeLine(const QString& text, const QFont& font) {
-  auto layout = std::make_unique<QTextLayout>(text, font);
-  // Without the cache a layout throws its shaped glyphs away at endLayout and
-  // shapes the text again at every draw.
-  layout->setCacheEnabled(true);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  layout->setTextOption(option);
-  layout->beginLayout();
-  layout->createLine();
-  layout->endLayout();
-  return {std::move(layout), std::nullopt, {}};
+  return {UnbrokenLayout(text, font), std::nullopt, {}};
 }
 
 // The glyphs' boxes are cheap but rounded out to whole pixels; where they
@@ -112,7 +102,15 @@ const GameLabel::LaidOut& GameLabel::Laid(const QString& caption, int width) con
       made.lines.push_back(MakeLine(paragraph, laid_out_font_));
       continue;
     }
-    for (const LineSpan& span : BreakIntoLines(paragraph, laid_out_font_, width)) {
+    std::unique_ptr<QTextLayout> unbroken;
+    const std::vector<LineSpan> spans = BreakIntoLines(paragraph, laid_out_font_, width, &unbroken);
+    // A paragraph that stands whole on one line is drawn from the layout
+    // that measured it, the same as its own line would be.
+    if (unbroken && spans.size() == 1 && spans.front() == LineSpan{0, static_cast<int>(paragraph.size())}) {
+      made.lines.push_back({std::move(unbroken), std::nullopt, {}});
+      continue;
+    }
+    for (const LineSpan& span : spans) {
       made.lines.push_back(MakeLine(paragraph.mid(span.start, span.length), laid_out_font_));
     }
   }

@@ -33,18 +33,13 @@ std::set<int> BreakOpportunities(const QString& paragraph) {
 // place includes the shaping and kerning of its neighbours.
 class Advances {
  public:
-  Advances(const QString& paragraph, const QFont& font) : layout_(paragraph, font) {
-    QTextOption option;
-    option.setWrapMode(QTextOption::NoWrap);
-    layout_.setTextOption(option);
-    layout_.beginLayout();
-    line_ = layout_.createLine();
-    layout_.endLayout();
-  }
+  Advances(const QString& paragraph, const QFont& font)
+      : layout_(UnbrokenLayout(paragraph, font)), line_(layout_->lineAt(0)) {}
   qreal Width(int from, int to) const { return line_.cursorToX(to) - line_.cursorToX(from); }
+  std::unique_ptr<QTextLayout> TakeLayout() { return std::move(layout_); }
 
  private:
-  QTextLayout layout_;
+  std::unique_ptr<QTextLayout> layout_;
   QTextLine line_;
 };
 
@@ -55,11 +50,26 @@ int WithoutTrailingBlanks(const QString& text, int start, int end) {
 
 }  // namespace
 
-std::vector<LineSpan> BreakIntoLines(const QString& paragraph, const QFont& font, qreal width) {
+std::unique_ptr<QTextLayout> UnbrokenLayout(const QString& text, const QFont& font) {
+  auto layout = std::make_unique<QTextLayout>(text, font);
+  // Without the cache a layout throws its shaped glyphs away at endLayout and
+  // shapes the text again at every draw.
+  layout->setCacheEnabled(true);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout->setTextOption(option);
+  layout->beginLayout();
+  layout->createLine();
+  layout->endLayout();
+  return layout;
+}
+
+std::vector<LineSpan> BreakIntoLines(const QString& paragraph, const QFont& font, qreal width,
+                                     std::unique_ptr<QTextLayout>* unbroken) {
   const int size = static_cast<int>(paragraph.size());
   if (size == 0) return {LineSpan{}};
   const std::set<int> breaks = BreakOpportunities(paragraph);
-  const Advances advances(paragraph, font);
+  Advances advances(paragraph, font);
   std::vector<LineSpan> lines;
   int start = 0;
   while (start < size) {
@@ -75,6 +85,7 @@ std::vector<LineSpan> BreakIntoLines(const QString& paragraph, const QFont& font
     // A line that broke before half-width blanks does not start with them.
     while (start < size && paragraph[start] == kBlank) ++start;
   }
+  if (unbroken != nullptr) *unbroken = advances.TakeLayout();
   return lines;
 }
 

@@ -8,6 +8,8 @@
 
 #include <QFont>
 #include <QString>
+#include <QTextLayout>
+#include <memory>
 #include <vector>
 
 namespace pelun3 {
@@ -20,10 +22,16 @@ struct LineSpan {
   bool operator==(const LineSpan&) const = default;
 };
 
+// `text` in `font` on one line that never wraps, keeping its shaped glyphs
+// for every draw.
+std::unique_ptr<QTextLayout> UnbrokenLayout(const QString& text, const QFont& font);
+
 // The lines of `paragraph` (no line break in it) at `width` pixels in `font`.
 // Each line takes as much as fits; a piece that cannot be broken and is wider
 // than the line stands on a line of its own. An empty paragraph is one empty
-// line.
-std::vector<LineSpan> BreakIntoLines(const QString& paragraph, const QFont& font, qreal width);
+// line. With `unbroken`, a paragraph that is not empty also gives the
+// UnbrokenLayout of itself that measured its lines.
+std::vector<LineSpan> BreakIntoLines(const QString& paragraph, const QFont& font, qreal width,
+                                     std::unique_ptr<QTextLayout>* unbroken = nullptr);
 
 }  // namespace pelun3
