@@ -2,6 +2,9 @@
 // opens and the window opens all the same; closing writes the achievements,
 // and a close that cannot write them is abandoned.
 #include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 
 #include "state/record_files.h"
 #include "state/sjis.h"
@@ -49,6 +52,43 @@ TEST_F(FormLifecycle, AMissingTitlePictureLeavesOnlyTheTitleOut) {
             Shown(Sjis("ﾌｧｲﾙ ") + folder.Picture("title.bmp").string() + Sjis(" は開けません.")));
   EXPECT_EQ(Find("entry_box")->pos(), QPoint(0, 0));
   EXPECT_FALSE(FlickerShowsTheTitle(*form));
+}
+
+// The name entry's headings and name box, and the panels' titles, come once
+// the first frame is out, or as soon as a panel is shown, whichever is first,
+// and are then what the title screen made them.
+TEST_F(FormLifecycle, TheNameEntryIsMadeAfterTheFirstFrameAsTheTitleScreenSetsIt) {
+  const auto expect_entry = [this](const char* how) {
+    const auto* name_box = Find<QLineEdit>("entry_l");
+    ASSERT_NE(name_box, nullptr) << how;
+    EXPECT_EQ(name_box->text(), QStringLiteral("????")) << how;
+    EXPECT_EQ(name_box->font().pixelSize(), 21) << how;
+    EXPECT_NE(name_box->validator(), nullptr) << how;
+    EXPECT_FALSE(name_box->isHidden()) << how << ": it shows with its panel";
+    EXPECT_EQ(Find<QGroupBox>("entry_box")->title(), QStringLiteral("NEW RECORD !!!!!")) << how;
+    EXPECT_EQ(Find<QGroupBox>("listbox")->title(), QStringLiteral("SHOP")) << how;
+    for (const char* name : {"Label10", "Label12"}) {
+      const auto* heading = Find<QLabel>(name);
+      ASSERT_NE(heading, nullptr) << how << " " << name;
+      EXPECT_EQ(heading->size(), heading->sizeHint()) << how << " " << name;
+      EXPECT_GT(heading->width(), 0) << how << " " << name;
+    }
+  };
+
+  OpenWindow();
+  ASSERT_TRUE(QTest::qWaitFor([this] { return Find<QLineEdit>("entry_l") != nullptr; }, ScaledWait(5000)));
+  expect_entry("after the first frame");
+  EXPECT_EQ(form->Caption(Control::entry_l), Sjis("????"));
+  form.reset();
+
+  // A window never shown makes them when the panel is shown.
+  form = std::make_unique<TForm1>(GamePaths(folder.Path()), TestMixer(), WindowOptions{}, &random);
+  EXPECT_EQ(Find<QLineEdit>("entry_l"), nullptr) << "nothing of it before the first frame";
+  EXPECT_EQ(form->Caption(Control::entry_l), Sjis("????")) << "the text it is to take";
+  EXPECT_TRUE(form->Visible(Control::entry_l));
+  EXPECT_TRUE(form->Enabled(Control::entry_l));
+  form->SetVisible(Control::entry_box, true);
+  expect_entry("when the panel is shown");
 }
 
 TEST_F(FormLifecycle, ClosingWritesTheAchievementsEvenWithoutARun) {
