@@ -22,7 +22,7 @@ QRect TitlePlacement(int32_t placement);
 QImage TitleRegion(const QImage& picture);
 
 // The title region scaled into each of the four placements and cut to the
-// picture area, drawn once at start-up: the flicker shows one at every other
+// picture area, drawn once: the flicker shows one at every other
 // 5 ms tick, and copying a finished frame costs a fraction of scaling it.
 class TitleFrames {
  public:

@@ -7,7 +7,8 @@
 namespace pelun3 {
 
 void TitleFramesSource::Load(std::filesystem::path file, QSize area) {
-  frames_ = TitleFrames(TitleRegion(LoadPictureFile(file)), area);
+  region_ = TitleRegion(LoadPictureFile(file));
+  frames_ = TitleFrames();
   file_ = std::move(file);
   area_ = area;
   let_go_ = false;
@@ -16,13 +17,18 @@ void TitleFramesSource::Load(std::filesystem::path file, QSize area) {
 const QImage& TitleFramesSource::Frame(int32_t placement) {
   if (let_go_) {
     let_go_ = false;
-    frames_ = TitleFrames(TitleRegion(PictureFileOrNone(file_)), area_);
+    region_ = TitleRegion(PictureFileOrNone(file_));
+  }
+  if (!region_.isNull()) {
+    frames_ = TitleFrames(region_, area_);
+    region_ = QImage();
   }
   return frames_.Frame(placement);
 }
 
 void TitleFramesSource::LetGo() {
   if (file_.empty()) return;
+  region_ = QImage();
   frames_ = TitleFrames();
   let_go_ = true;
 }

@@ -1,6 +1,8 @@
-// The title flicker's frames as the window holds them: drawn from the title
-// picture at start-up, let go once the flicker stops, and drawn again from
-// the picture's file should it start again.
+// The title flicker's frames as the window holds them: the title picture is
+// read at start-up, its frames are drawn when the flicker first shows one
+// (after the window's first frame, which has no title on it), let go once the
+// flicker stops, and drawn again from the picture's file should it start
+// again.
 #pragma once
 
 #include <QImage>
@@ -14,12 +16,13 @@ namespace pelun3 {
 
 class TitleFramesSource {
  public:
-  // Reads `file` and draws the frames for an area of `area` picture pixels;
+  // Reads `file`, whose frames are for an area of `area` picture pixels;
   // throws CannotOpenFileError as LoadPictureFile does.
   void Load(std::filesystem::path file, QSize area);
 
   // The frame of `placement` (TitleFrames::Frame). The first frame asked for
-  // after LetGo reads the file again; a file gone or damaged since start-up
+  // draws all four and lets the title region go; the first after LetGo
+  // reads the file again; a file gone or damaged since start-up
   // leaves the flicker without frames, as a title picture that never loaded
   // does, and the file is not read again until the next LetGo.
   const QImage& Frame(int32_t placement);
@@ -31,6 +34,8 @@ class TitleFramesSource {
  private:
   std::filesystem::path file_;
   QSize area_;
+  // The title region until its frames are drawn.
+  QImage region_;
   TitleFrames frames_;
   bool let_go_ = false;
 };
