@@ -22,6 +22,7 @@
 #include "core/opening_window.h"
 #include "window/after_first_frame.h"
 #include "window/fonts.h"
+#include "window/game_label.h"
 #include "window/internal_fault.h"
 #include "window/list_box.h"
 #include "window/message_boxes.h"
@@ -159,7 +160,10 @@ void TForm1::BindHandlers() {
   }
   connect(c.list, &ListBox::MouseButtonHandled, this, &TForm1::listMouseDown);
   connect(timer2_, &CaughtUpTimer::timeout, this, &TForm1::Timer2Timer);
-  connect(timer2_, &CaughtUpTimer::caughtUp, this, [this] { frame_pacer_.AfterTick(); });
+  connect(timer2_, &CaughtUpTimer::caughtUp, this, [this] {
+    static_cast<GameLabel*>(controls_.score_l)->ShowHeldChanges();
+    frame_pacer_.AfterTick();
+  });
   connect(timer3_, &CaughtUpTimer::timeout, this, &TForm1::Timer3Timer);
   connect(timer3_, &CaughtUpTimer::caughtUp, controls_.cg, &PictureArea::ShowHeldChanges);
   connect(timer3_, &CaughtUpTimer::frameDue, this, [this] { frame_pacer_.OpenFrame(); });
@@ -188,9 +192,10 @@ void TForm1::Button2Click() { Run("Button2Click", ::pelun3::Button2Click); }
 void TForm1::Button3Click() { Run("Button3Click", ::pelun3::Button3Click); }
 void TForm1::BitBtn1Click() { Run("BitBtn1Click", ::pelun3::BitBtn1Click); }
 // A tick runs in its batch, without catching up again. The refresh's batch
-// paints the frame once it is due; of the title's batch only the last
-// picture is painted.
+// paints the frame once it is due, with the score's last caption; of the
+// title's batch only the last picture is painted.
 void TForm1::Timer2Timer() {
+  static_cast<GameLabel*>(controls_.score_l)->HoldPaints();
   runner_.RunHandler("Timer2Timer", [this] { ::pelun3::Timer2Timer(game_); }, kTick);
 }
 void TForm1::Timer3Timer() {

@@ -167,34 +167,33 @@ qreal GameLabel::Raise(const LaidOut& laid, int height) const {
 // it, whose advance a kerning pair may change) stay as they are, as do
 // pixels right of both captions' ink; the face's bearings say how far a
 // glyph's ink reaches past its advance.
-std::optional<QRect> GameLabel::ChangedArea(const QString& caption) const {
+std::optional<QRect> GameLabel::ChangedArea(const QString& from, const QString& to) const {
   const QRect area = contentsRect();
-  const QString shown_caption = text();
   const auto one_line = [](const QString& text) { return !text.contains(QLatin1Char('\n')); };
-  if (wordWrap() || (alignment() & Qt::AlignRight) || area.height() < LinePitch() ||
-      !one_line(caption) || !one_line(shown_caption)) {
+  if (wordWrap() || (alignment() & Qt::AlignRight) || area.height() < LinePitch() || !one_line(to) ||
+      !one_line(from)) {
     return std::nullopt;
   }
   qsizetype same = 0;
-  while (same < caption.size() && same < shown_caption.size() && caption[same] == shown_caption[same]) ++same;
+  while (same < to.size() && same < from.size() && to[same] == from[same]) ++same;
   same = std::max<qsizetype>(same - 1, 0);
-  if (same > 0 && caption[same].isLowSurrogate()) --same;
+  if (same > 0 && to[same].isLowSurrogate()) --same;
   // Each caption's figures are taken before the next is looked up: the
   // lookup moves the captions kept.
-  const LaidOut& before = Laid(shown_caption, area.width());
+  const LaidOut& before = Laid(from, area.width());
   const qreal raise_before = Raise(before, area.height());
   qreal left = before.lines.front().Edge(same);
-  qreal right = before.lines.front().Edge(shown_caption.size());
-  const LaidOut& after = Laid(caption, area.width());
+  qreal right = before.lines.front().Edge(from.size());
+  const LaidOut& after = Laid(to, area.width());
   if (Raise(after, area.height()) != raise_before) return std::nullopt;
   left = std::min(left, after.lines.front().Edge(same));
-  right = std::max(right, after.lines.front().Edge(caption.size()));
+  right = std::max(right, after.lines.front().Edge(to.size()));
   left += std::min(Face().min_left_bearing, 0.0);
   right -= std::min(Face().min_right_bearing, 0.0);
-  const int from = std::max(static_cast<int>(std::floor(left)) - 1, 0);
-  const int to = std::min(static_cast<int>(std::ceil(right)) + 1, area.width());
-  if (to <= from) return QRect();
-  return QRect(area.left() + from, area.top(), to - from, area.height());
+  const int first = std::max(static_cast<int>(std::floor(left)) - 1, 0);
+  const int end = std::min(static_cast<int>(std::ceil(right)) + 1, area.width());
+  if (end <= first) return QRect();
+  return QRect(area.left() + first, area.top(), end - first, area.height());
 }
 
 void GameLabel::SetCaption(std::string_view sjis) {
@@ -211,20 +210,48 @@ void GameLabel::SetCaption(std::string_view sjis) {
 
 void GameLabel::Show(const QString& caption) {
   if (caption == text()) return;
-  // A label not shown lays nothing out until it is.
-  const std::optional<QRect> changed = isVisible() && updatesEnabled() ? ChangedArea(caption) : std::nullopt;
-  if (!changed) {
-    setText(caption);
-    return;
-  }
   // QLabel asks for a paint of the whole label at a new text; that request
   // is held off, and only the part that changes asks for its paint.
   setAttribute(Qt::WA_UpdatesDisabled);
   setText(caption);
   setAttribute(Qt::WA_UpdatesDisabled, false);
+  if (!holding_) AskForPaint();
+}
+
+void GameLabel::AskForPaint() {
+  if (requested_ == text()) return;
+  // A label not shown lays nothing out until it is.
+  const std::optional<QRect> changed =
+      isVisible() && updatesEnabled() ? ChangedArea(requested_, text()) : std::nullopt;
+  requested_ = text();
+  if (!changed) {
+    update();
+    return;
+  }
   if (changed->isEmpty() || asked_.contains(*changed)) return;
   asked_ = *changed;
   update(*changed);
+}
+
+void GameLabel::HoldPaints() {
+  holding_ = true;
+  if (watching_window_) return;
+  window()->installEventFilter(this);
+  watching_window_ = true;
+}
+
+void GameLabel::ShowHeldChanges() {
+  holding_ = false;
+  AskForPaint();
+}
+
+// The window's paints all pass through its update request.
+bool GameLabel::eventFilter(QObject* watched, QEvent* event) {
+  if (holding_ && watched == window() &&
+      (event->type() == QEvent::UpdateRequest || event->type() == QEvent::WindowBlocked)) {
+    AskForPaint();
+  }
+  return false;
 }
 
 // A target image of one pixel per pixel, reached through whole-pixel
@@ -290,6 +317,7 @@ void GameLabel::DrawLines(QPainter& painter, const LaidOut& laid) const {
 
 void GameLabel::paintEvent(QPaintEvent* event) {
   asked_ = QRect();
+  if (event->rect().contains(rect())) requested_ = text();
   QPainter painter(this);
   const LaidOut& laid = Laid(contentsRect().width());
   if (const QImage* picture = Picture(laid, painter)) {

@@ -44,6 +44,16 @@ class GameLabel final : public QLabel {
   // texts, and each of the last few is converted only once.
   void SetCaption(std::string_view sjis);
 
+  // The ticks of one batch of the refresh give the score several captions
+  // before the frame that shows the last: meanwhile a new caption asks for
+  // no paint, and at the batch's end the label asks for one only where its
+  // caption then differs from the one it last asked to be painted (nothing
+  // where a tick brought the same digits back). A paint of the window while
+  // it holds (a typed message's step) or a box that blocks the window shows
+  // the caption of that moment.
+  void HoldPaints();
+  void ShowHeldChanges();
+
   // The distance from one line to the next: the font's pixel height.
   int LinePitch() const;
   // The height the text takes at a width, line breaks and wrapping included.
@@ -55,6 +65,7 @@ class GameLabel final : public QLabel {
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Line {
@@ -103,16 +114,24 @@ class GameLabel final : public QLabel {
   // drawing of the text (a label that is not opaque, lines not aligned
   // left, a target that is not an image of one pixel per pixel).
   const QImage* Picture(const LaidOut& laid, QPainter& painter) const;
-  // The part of the label that changes from the caption shown to `caption`,
-  // or nothing where the whole label is to be repainted.
-  std::optional<QRect> ChangedArea(const QString& caption) const;
+  // The part of the label that changes from caption `from` to `to`, or
+  // nothing where the whole label is to be repainted.
+  std::optional<QRect> ChangedArea(const QString& from, const QString& to) const;
   void Show(const QString& caption);
+  // Asks for a paint of what differs between the caption last asked for
+  // and the one the label has.
+  void AskForPaint();
 
   // The captions' bytes and their text, the latest last.
   std::vector<std::pair<std::string, QString>> converted_;
   // The last part asked to be repainted since the last paint: until the
   // paint, a change within it asks for nothing more.
   QRect asked_;
+  // The caption whose paint was last asked for: once the paints asked for
+  // are done, the window shows it.
+  QString requested_;
+  bool holding_ = false;
+  bool watching_window_ = false;
 
   // The captions laid out lately, the latest last, all in `laid_out_font_`
   // and at the label's present size.

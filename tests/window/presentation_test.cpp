@@ -17,6 +17,7 @@
 #include "support/wave_bytes.h"
 #include "window/caught_up_timer.h"
 #include "window/frame_pacer.h"
+#include "window/game_label.h"
 #include "window/gauge.h"
 #include "window/list_box.h"
 #include "window/picture_area.h"
@@ -470,10 +471,55 @@ TEST_F(PacedPresentation, ARefreshThatHoldsMergesItsTicksAndOneWhoseBoxOpensDrop
   }
 }
 
+// A paint of the window while the score holds its paints in a batch shows
+// the score of that moment: a message typed in a tick paints each step at
+// once, and a box that opens in a tick blocks the window with the score
+// behind it. The batch's end then asks for nothing more.
+TEST_F(PacedPresentation, APaintWhileTheScoreHoldsShowsTheScoreOfThatMoment) {
+  form->SetTimer(Timer::Timer3, false);
+  auto* score = static_cast<GameLabel*>(Find<QLabel>("score_l"));
+  const struct {
+    const char* what;
+    std::function<void()> paint;
+  } rows[] = {
+      {"a typed step", [&] { form->frame_pacer().RepaintNow(*Find<QLabel>("moji_l")); }},
+      {"a box", [&] {
+         QEvent blocked(QEvent::WindowBlocked);
+         QCoreApplication::sendEvent(form.get(), &blocked);
+         NextFrameDue();
+         QCoreApplication::processEvents();
+         QEvent unblocked(QEvent::WindowUnblocked);
+         QCoreApplication::sendEvent(form.get(), &unblocked);
+       }},
+  };
+  int value = 0;
+  for (const auto& row : rows) {
+    form->SetCaption(Control::score_l, "POINT:" + std::to_string(++value));
+    NextFrameDue();
+    QCoreApplication::processEvents();
+    PaintCount paints(score);
+    score->HoldPaints();
+    form->SetCaption(Control::score_l, "POINT:" + std::to_string(++value));
+    row.paint();
+    EXPECT_EQ(paints.paints, 1) << row.what;
+    score->ShowHeldChanges();
+    NextFrameDue();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(paints.paints, 1) << row.what;
+  }
+}
+
 // A change that leaves a control looking as it did asks for no paint.
 TEST_F(PacedPresentation, WhatDidNotChangeIsNotPaintedAgain) {
   form->SetTimer(Timer::Timer3, false);
   const std::string status = form->Caption(Control::state_l);
+  // The refresh's batch of ticks, each setting the score.
+  auto* score = static_cast<GameLabel*>(Find<QLabel>("score_l"));
+  const auto batch = [&](std::initializer_list<const char*> captions) {
+    score->HoldPaints();
+    for (const char* caption : captions) form->SetCaption(Control::score_l, caption);
+    score->ShowHeldChanges();
+  };
   const struct {
     const char* what;
     const char* control;
@@ -493,6 +539,10 @@ TEST_F(PacedPresentation, WhatDidNotChangeIsNotPaintedAgain) {
       {"the picture area black again", "cg", [&] { form->BlackOutPicture(); }, [&] { form->BlackOutPicture(); }, 0},
       {"the picture area black after a title frame", "cg", [&] { form->DrawTitle(0); },
        [&] { form->BlackOutPicture(); }, 1},
+      {"a batch of the score that brings its digits back", "score_l",
+       [&] { form->SetCaption(Control::score_l, "POINT:1234"); }, [&] { batch({"POINT:1235", "POINT:1234"}); }, 0},
+      {"a batch of the score that ends on new digits", "score_l", [] {},
+       [&] { batch({"POINT:1236", "POINT:1237"}); }, 1},
   };
   for (const auto& row : rows) {
     row.before();
