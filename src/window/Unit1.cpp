@@ -129,9 +129,7 @@ void TForm1::LoadTitlePicture(const std::string& file) {
 
 void TForm1::closeEvent(QCloseEvent* event) {
   bool may_close = false;
-  timer2_->CatchUp();
-  runner_.RunHandler("FormClose", [this, &may_close] { may_close = ::pelun3::FormClose(game_); });
-  timer2_->HandlerEnded();
+  Run("FormClose", [this, &may_close] { may_close = ::pelun3::FormClose(game_); });
   event->setAccepted(may_close);
 }
 
@@ -161,7 +159,7 @@ void TForm1::BindHandlers() {
   connect(c.list, &ListBox::MouseButtonHandled, this, &TForm1::listMouseDown);
   connect(timer2_, &CaughtUpTimer::timeout, this, &TForm1::Timer2Timer);
   connect(timer2_, &CaughtUpTimer::caughtUp, this, [this] {
-    static_cast<GameLabel*>(controls_.score_l)->ShowHeldChanges();
+    controls_.score_l->ShowHeldChanges();
     frame_pacer_.AfterTick();
   });
   connect(timer3_, &CaughtUpTimer::timeout, this, &TForm1::Timer3Timer);
@@ -174,8 +172,12 @@ void TForm1::BindHandlers() {
 // handler run first, as real timers' would have, and those that fall due
 // while it holds the thread merge into one.
 void TForm1::Run(const char* name, void (*rule)(Game&)) {
+  Run(name, [this, rule] { rule(game_); });
+}
+
+void TForm1::Run(const char* name, const std::function<void()>& handler) {
   timer2_->CatchUp();
-  runner_.RunHandler(name, [this, rule] { rule(game_); });
+  runner_.RunHandler(name, handler);
   timer2_->HandlerEnded();
 }
 
@@ -195,7 +197,7 @@ void TForm1::BitBtn1Click() { Run("BitBtn1Click", ::pelun3::BitBtn1Click); }
 // paints the frame once it is due, with the score's last caption; of the
 // title's batch only the last picture is painted.
 void TForm1::Timer2Timer() {
-  static_cast<GameLabel*>(controls_.score_l)->HoldPaints();
+  controls_.score_l->HoldPaints();
   runner_.RunHandler("Timer2Timer", [this] { ::pelun3::Timer2Timer(game_); }, kTick);
 }
 void TForm1::Timer3Timer() {

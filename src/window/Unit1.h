@@ -138,6 +138,7 @@ class TForm1 final : public QWidget, public Screen {
   void BindChoices();
   void Remember(Choice choice, int value);
   void Run(const char* name, void (*rule)(Game&));
+  void Run(const char* name, const std::function<void()>& handler);
   // Timer2 or Timer3, whose ticks are caught up; Timer1 is a plain timer.
   CaughtUpTimer* CaughtUpOf(Timer timer) const;
 

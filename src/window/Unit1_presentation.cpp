@@ -4,6 +4,7 @@
 
 #include "core/typed_message.h"
 #include "window/Unit1.h"
+#include "window/game_label.h"
 #include "window/picture_area.h"
 #include "window/picture_file.h"
 #include "window/title_frames.h"

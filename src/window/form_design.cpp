@@ -40,9 +40,9 @@ W* Place(W* widget, const char* name, QRect place) {
 
 // A label as the design draws it: text from the top left, never markup, in
 // the line pitch of the game's faces.
-QLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QFont& font,
-                  bool word_wrap = false) {
-  QLabel* label = new GameLabel(parent, word_wrap);
+GameLabel* MakeLabel(QWidget* parent, const char* name, QRect place, const QFont& font,
+                     bool word_wrap = false) {
+  auto* label = new GameLabel(parent, word_wrap);
   Place(label, name, place);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -11,28 +11,28 @@
 #include "state/game_paths.h"
 
 class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QWidget;
 
 namespace pelun3 {
 
+class GameLabel;
 class Gauge;
 class ListBox;
 class PictureArea;
 
 struct FormControls {
   PictureArea* cg;
-  QLabel* moji_l;
-  QLabel* state_l;
+  GameLabel* moji_l;
+  GameLabel* state_l;
   Gauge* hp_l;
   Gauge* mp_l;
-  QLabel* time_l;
-  QLabel* stage_l;
-  QLabel* score_l;
+  GameLabel* time_l;
+  GameLabel* stage_l;
+  GameLabel* score_l;
   Gauge* score_ll;
-  QLabel* hi_l;
+  GameLabel* hi_l;
   PictureArea* bak;
   QPushButton* bouken_b;
   QPushButton* magic_b;
@@ -42,16 +42,16 @@ struct FormControls {
   QPushButton* re;
   QPushButton* BitBtn1;
   QGroupBox* entry_box;
-  QLabel* Label10;
-  QLabel* Label12;
+  GameLabel* Label10;
+  GameLabel* Label12;
   QLineEdit* entry_l;
-  QLabel* Label1;
+  GameLabel* Label1;
   QPushButton* Button3;
   QPushButton* Button2;
-  QLabel* Label13;
+  GameLabel* Label13;
   QGroupBox* listbox;
   ListBox* list;
-  QLabel* about_l;
+  GameLabel* about_l;
   QPushButton* ok_b;
   QPushButton* Button1;
 

@@ -8,6 +8,8 @@
 #include <QResizeEvent>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 #include "window/label_lines.h"
 #include "window/qt_text.h"
@@ -74,6 +76,25 @@ namespace {
 // Enough for the score strip's texts of a stretch of a run.
 constexpr size_t kLaidOutCaptions = 16;
 
+// The captions a label keeps, the latest last: the one `matches` finds is
+// moved last and given, or none is found. The last is searched first, since
+// a caption is mostly the one before again.
+template <typename Kept, typename Matches>
+Kept* FindLatest(std::vector<Kept>& kept, Matches matches) {
+  const auto found = std::find_if(kept.rbegin(), kept.rend(), matches);
+  if (found == kept.rend()) return nullptr;
+  std::rotate(std::prev(found.base()), found.base(), kept.end());
+  return &kept.back();
+}
+
+// Keeps one more caption, letting the oldest go when the label holds all it
+// keeps.
+template <typename Kept>
+Kept& KeepLatest(std::vector<Kept>& kept, Kept made) {
+  if (kept.size() == kLaidOutCaptions) kept.erase(kept.begin());
+  return kept.emplace_back(std::move(made));
+}
+
 }  // namespace
 
 const GameLabel::FaceFigures& GameLabel::Face() const {
@@ -89,14 +110,12 @@ const GameLabel::FaceFigures& GameLabel::Face() const {
 const GameLabel::LaidOut& GameLabel::Laid(const QString& caption, int width) const {
   const int wrap_width = wordWrap() ? width : -1;
   Face();
-  // The caption shown is mostly the one laid out last.
-  for (auto kept = laid_out_.rbegin(); kept != laid_out_.rend(); ++kept) {
-    if (kept->width != wrap_width || kept->text != caption) continue;
-    std::rotate(std::prev(kept.base()), kept.base(), laid_out_.end());
-    return laid_out_.back();
+  if (const LaidOut* kept = FindLatest(laid_out_, [&](const LaidOut& laid) {
+        return laid.width == wrap_width && laid.text == caption;
+      })) {
+    return *kept;
   }
-  if (laid_out_.size() == kLaidOutCaptions) laid_out_.erase(laid_out_.begin());
-  LaidOut& made = laid_out_.emplace_back(LaidOut{caption, wrap_width, {}, std::nullopt, std::nullopt, 0});
+  LaidOut& made = KeepLatest(laid_out_, LaidOut{caption, wrap_width, {}, std::nullopt, std::nullopt, 0});
   for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
     if (!wordWrap()) {
       made.lines.push_back(MakeLine(paragraph, laid_out_font_));
@@ -197,15 +216,8 @@ std::optional<QRect> GameLabel::ChangedArea(const QString& from, const QString& 
 }
 
 void GameLabel::SetCaption(std::string_view sjis) {
-  const auto kept = std::find_if(converted_.rbegin(), converted_.rend(),
-                                 [sjis](const auto& converted) { return converted.first == sjis; });
-  if (kept != converted_.rend()) {
-    std::rotate(std::prev(kept.base()), kept.base(), converted_.end());
-  } else {
-    if (converted_.size() == kLaidOutCaptions) converted_.erase(converted_.begin());
-    converted_.emplace_back(std::string(sjis), ToQt(sjis));
-  }
-  Show(converted_.back().second);
+  const auto* kept = FindLatest(converted_, [sjis](const auto& converted) { return converted.first == sjis; });
+  Show(kept != nullptr ? kept->second : KeepLatest(converted_, {std::string(sjis), ToQt(sjis)}).second);
 }
 
 void GameLabel::Show(const QString& caption) {
