@@ -20,7 +20,6 @@
 #include "commands/shop.h"
 #include "core/form_lifecycle.h"
 #include "core/opening_window.h"
-#include "window/after_first_frame.h"
 #include "window/fonts.h"
 #include "window/game_label.h"
 #include "window/internal_fault.h"
@@ -71,7 +70,6 @@ TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options, Random
   // The design's faces must resolve before the first widget takes its font.
   InstallFontSubstitutes();
   controls_ = BuildFormDesign(*this, game_.paths);
-  new AfterFirstFrame(*this, [this] { FinishDesign(); });
   BindChoices();
   timer1_ = MakeTimer(this, "Timer1", 3000);
   const auto frame_period = [this] { return frame_pacer_.FramePeriod(); };
@@ -108,12 +106,29 @@ void TForm1::HoldWave(const std::string& file) {
 }
 
 void TForm1::FinishDesign() {
-  if (design_finished_) return;
-  design_finished_ = true;
+  FinishNameEntry();
+  List();
+}
+
+void TForm1::FinishNameEntry() {
+  if (entry_finished_) return;
+  entry_finished_ = true;
   for (QWidget* control : FinishEntryPanel(controls_)) screen_mode_->AddControl(control);
-  for (const Control held : {Control::entry_box, Control::entry_l, Control::listbox}) {
+  for (const Control held : {Control::entry_box, Control::entry_l}) {
     if (const auto kept = captions_.find(held); kept != captions_.end()) ShowCaption(held, kept->second);
   }
+}
+
+ListBox& TForm1::List() {
+  if (!list_finished_) {
+    list_finished_ = true;
+    screen_mode_->AddControl(FinishListPanel(controls_));
+    connect(controls_.list, &ListBox::MouseButtonHandled, this, &TForm1::listMouseDown);
+    if (const auto kept = captions_.find(Control::listbox); kept != captions_.end()) {
+      ShowCaption(Control::listbox, kept->second);
+    }
+  }
+  return *controls_.list;
 }
 
 void TForm1::PlacePanelsOverPicture() {
@@ -156,7 +171,6 @@ void TForm1::BindHandlers() {
   for (const auto& [button, handler] : clicks) {
     connect(button, &QPushButton::clicked, this, handler);
   }
-  connect(c.list, &ListBox::MouseButtonHandled, this, &TForm1::listMouseDown);
   connect(timer2_, &CaughtUpTimer::timeout, this, &TForm1::Timer2Timer);
   connect(timer2_, &CaughtUpTimer::caughtUp, this, [this] {
     controls_.score_l->ShowHeldChanges();

@@ -89,10 +89,10 @@ class TForm1 final : public QWidget, public Screen {
   // The typed display's clock and sleeper; the steady clock unless a test
   // gives its own.
   void SetTypingClock(TypingClock clock);
-  // Makes what the design leaves until the first frame has been sent (the
-  // name entry's headings and name box, the panels' titles), now if it is
-  // not made yet. Whatever needs it first makes it; a test that reaches for
-  // those controls at once calls this.
+  // Makes what the design leaves until a panel is first used (the name
+  // entry's headings and name box, the list panel's list, the panels'
+  // titles), now if it is not made yet. Whatever needs a part first makes
+  // it; a test that reaches for those controls at once calls this.
   void FinishDesign();
 
   void ShowText(const std::string& text) override;
@@ -135,6 +135,9 @@ class TForm1 final : public QWidget, public Screen {
   void BindHandlers();
   // Gives the control its caption, as SetCaption keeps it.
   void ShowCaption(Control control, const std::string& text);
+  // The parts FinishDesign makes, each made when first needed.
+  void FinishNameEntry();
+  ListBox& List();
   void BindChoices();
   void Remember(Choice choice, int value);
   void Run(const char* name, void (*rule)(Game&));
@@ -180,7 +183,8 @@ class TForm1 final : public QWidget, public Screen {
   TitleFramesSource title_frames_;
   SoundMixer::WaveHandle cur_wave_ = 0;
   bool shown_before_ = false;
-  bool design_finished_ = false;
+  bool entry_finished_ = false;
+  bool list_finished_ = false;
   // The record entry hid with the focus in it: re takes it once enabled.
   bool focus_to_re_ = false;
   // Every paint of the window waits for the display's next frame.

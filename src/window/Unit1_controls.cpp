@@ -18,12 +18,10 @@ namespace {
 
 QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
-// The captions FinishDesign gives: the panels' titles (a title asks the
-// style, and so the face, for its height) and the name box's text.
-bool HeldUntilDesignFinished(Control control) {
-  return control == Control::entry_box || control == Control::entry_l ||
-         control == Control::listbox;
-}
+// The captions held until their panel's part of the design is made: the
+// panels' titles (a title asks the style, and so the face, for its height)
+// and the name box's text.
+bool HeldForTheNameEntry(Control control) { return control == Control::entry_box || control == Control::entry_l; }
 
 }  // namespace
 
@@ -34,7 +32,8 @@ void TForm1::SetCaption(Control control, const std::string& text) {
   const auto kept = captions_.find(control);
   if (control != Control::entry_l && kept != captions_.end() && kept->second == text) return;
   captions_[control] = text;
-  if (design_finished_ || !HeldUntilDesignFinished(control)) ShowCaption(control, text);
+  const bool held = control == Control::listbox ? !list_finished_ : HeldForTheNameEntry(control) && !entry_finished_;
+  if (!held) ShowCaption(control, text);
 }
 
 void TForm1::ShowCaption(Control control, const std::string& text) {
@@ -74,25 +73,24 @@ void TForm1::SetMessageColour(Rgb colour) {
 // A control's own flags, as the design sets them: a button inside a hidden
 // panel still counts as visible.
 void TForm1::SetEnabled(Control control, bool enabled) {
-  if (control == Control::entry_l) FinishDesign();
+  if (control == Control::entry_l) FinishNameEntry();
+  if (control == Control::list) List();
   controls_.Of(control)->setEnabled(enabled);
   if (control == Control::re && enabled && focus_to_re_) {
     focus_to_re_ = false;
     controls_.re->setFocus(Qt::OtherFocusReason);
   }
 }
-// The name box, before it is made, has a new line edit's flags: enabled and
-// not hidden.
+// The name box and the list, before they are made, have a new control's
+// flags: enabled and not hidden.
 bool TForm1::Enabled(Control control) const {
   const QWidget* widget = controls_.Of(control);
   return widget == nullptr || widget->isEnabledTo(widget->parentWidget());
 }
 // A panel shows everything the design gives it, however soon it is shown.
 void TForm1::SetVisible(Control control, bool visible) {
-  if (control == Control::entry_l ||
-      (visible && (control == Control::entry_box || control == Control::listbox))) {
-    FinishDesign();
-  }
+  if (control == Control::entry_l || (visible && control == Control::entry_box)) FinishNameEntry();
+  if (control == Control::list || (visible && control == Control::listbox)) List();
   QWidget* widget = controls_.Of(control);
   // The entry panel that held the focus hides before OK enables re; left to
   // itself the focus would fall onto the unseen reset button, and the next
@@ -141,27 +139,29 @@ bool TForm1::TimerOn(Timer timer) const {
 }
 
 void TForm1::ListClear() {
-  controls_.list->clear();
+  List().clear();
   list_lines_.clear();
 }
 
 void TForm1::ListAppend(const std::string& line) {
-  controls_.list->addItem(ToQt(line));
+  List().addItem(ToQt(line));
   list_lines_.push_back(line);
 }
 
 int32_t TForm1::ListCount() const { return static_cast<int32_t>(list_lines_.size()); }
 
+// A list not made yet has no selection.
 int32_t TForm1::ListSelection() const {
+  if (controls_.list == nullptr) return -1;
   const QModelIndexList selected = controls_.list->selectionModel()->selectedIndexes();
   return selected.isEmpty() ? -1 : selected.front().row();
 }
 
 void TForm1::SetListSelection(int32_t position) {
   if (position < 0 || position >= ListCount()) {
-    controls_.list->selectionModel()->clear();
+    if (controls_.list != nullptr) controls_.list->selectionModel()->clear();
   } else {
-    controls_.list->setCurrentRow(position);
+    List().setCurrentRow(position);
   }
 }
 

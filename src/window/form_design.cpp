@@ -98,14 +98,6 @@ void BuildListPanel(FormControls& c) {
   QGroupBox* panel = c.listbox;
   const QFont bold13 = GameFont(Face::kPGothic, 13, kBold);
   c.about_l = MakeLabel(panel, "about_l", QRect(148, 16, 117, 145), bold13, true);
-  c.list = Place(new ListBox(panel, 13), "list", QRect(4, 12, 141, 185));
-  c.list->setFont(bold13);
-  c.list->setFrameStyle(QFrame::Box | QFrame::Plain);
-  QPalette palette;
-  palette.setColor(QPalette::Base, QColor(0, 0, 160));
-  palette.setColor(QPalette::Text, QColor(255, 128, 192));
-  palette.setColor(QPalette::WindowText, Qt::black);
-  c.list->setPalette(palette);
   c.ok_b = MakeButton(panel, "ok_b", QRect(152, 132, 117, 33), bold13);
   c.Button1 = MakeButton(panel, "Button1", QRect(152, 164, 117, 33), bold13);
 }
@@ -129,7 +121,7 @@ void OrderFocus(const FormControls& c) {
       c.shop_b, c.BitBtn1, c.list, c.ok_b, c.Button1, c.item_b};
   QWidget* previous = nullptr;
   for (QWidget* w : order) {
-    if (w == nullptr) continue;  // made later, see FinishEntryPanel
+    if (w == nullptr) continue;  // made later, see FinishEntryPanel and FinishListPanel
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   }
@@ -196,6 +188,22 @@ std::vector<QWidget*> FinishEntryPanel(FormControls& c) {
   QWidget::setTabOrder(c.magic_b, c.entry_l);
   QWidget::setTabOrder(c.entry_l, c.Button2);
   return {c.Label10, c.Label12, c.entry_l};
+}
+
+ListBox* FinishListPanel(FormControls& c) {
+  const QFont bold13 = GameFont(Face::kPGothic, 13, kBold);
+  c.list = Place(new ListBox(c.listbox, 13), "list", QRect(4, 12, 141, 185));
+  c.list->setFont(bold13);
+  c.list->setFrameStyle(QFrame::Box | QFrame::Plain);
+  QPalette palette;
+  palette.setColor(QPalette::Base, QColor(0, 0, 160));
+  palette.setColor(QPalette::Text, QColor(255, 128, 192));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  c.list->setPalette(palette);
+  c.list->stackUnder(c.ok_b);
+  QWidget::setTabOrder(c.BitBtn1, c.list);
+  QWidget::setTabOrder(c.list, c.ok_b);
+  return c.list;
 }
 
 FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {

@@ -58,7 +58,7 @@ struct FormControls {
   // The widget of a control the rules name.
   QWidget* Of(Control control) const;
   // Every control of the design, those inside the panels too (null for
-  // those FinishEntryPanel has not made yet).
+  // those FinishEntryPanel and FinishListPanel have not made yet).
   std::vector<QWidget*> All() const;
 };
 
@@ -66,13 +66,18 @@ struct FormControls {
 // and font. The icons come from the picture folder of `paths`. What the rules
 // can change (captions, switches, gauges) opens from the title screen's table
 // of the core, which the window applies after this.
-// The name entry's headings and name box are left out (null): sizing the
-// headings to their text and making the line edit need the faces, which no
-// frame shows before a run's record; FinishEntryPanel makes them.
+// Left out (null) are what no frame shows before a panel is first used: the
+// name entry's headings and name box (sizing the headings to their text and
+// making the line edit need the faces), which FinishEntryPanel makes, and the
+// list panel's list (a list view with its scroll bars, model, selection and
+// line drawer, and the code of all of them), which FinishListPanel makes.
 FormControls BuildFormDesign(QWidget& form, const GamePaths& paths);
 
 // Makes the name entry's headings, sized to their text, and its name box, in
 // the design's stacking and focus order; gives the controls it made.
 std::vector<QWidget*> FinishEntryPanel(FormControls& controls);
+
+// Makes the list panel's list in the design's stacking and focus order.
+ListBox* FinishListPanel(FormControls& controls);
 
 }  // namespace pelun3

@@ -113,7 +113,7 @@ void PadNavigation::ActOnBox(QWidget& box, PadAction action) {
 
 void PadNavigation::ActOnForm(PadAction action) {
   QWidget* focused = form_.focusWidget();
-  const bool in_list = focused == controls_.list && controls_.list->isVisible();
+  const bool in_list = controls_.list != nullptr && focused == controls_.list && controls_.list->isVisible();
   switch (action) {
     case PadAction::kPress: PressLater(qobject_cast<QAbstractButton*>(focused)); break;
     case PadAction::kBack: break;

@@ -8,6 +8,7 @@
 
 #include "state/record_files.h"
 #include "state/sjis.h"
+#include "window/list_box.h"
 #include "support/file_error_text.h"
 #include "window_fixture.h"
 
@@ -54,41 +55,50 @@ TEST_F(FormLifecycle, AMissingTitlePictureLeavesOnlyTheTitleOut) {
   EXPECT_FALSE(FlickerShowsTheTitle(*form));
 }
 
-// The name entry's headings and name box, and the panels' titles, come once
-// the first frame is out, or as soon as a panel is shown, whichever is first,
-// and are then what the title screen made them.
-TEST_F(FormLifecycle, TheNameEntryIsMadeAfterTheFirstFrameAsTheTitleScreenSetsIt) {
-  const auto expect_entry = [this](const char* how) {
-    const auto* name_box = Find<QLineEdit>("entry_l");
-    ASSERT_NE(name_box, nullptr) << how;
-    EXPECT_EQ(name_box->text(), QStringLiteral("????")) << how;
-    EXPECT_EQ(name_box->font().pixelSize(), 21) << how;
-    EXPECT_NE(name_box->validator(), nullptr) << how;
-    EXPECT_FALSE(name_box->isHidden()) << how << ": it shows with its panel";
-    EXPECT_EQ(Find<QGroupBox>("entry_box")->title(), QStringLiteral("NEW RECORD !!!!!")) << how;
-    EXPECT_EQ(Find<QGroupBox>("listbox")->title(), QStringLiteral("SHOP")) << how;
-    for (const char* name : {"Label10", "Label12"}) {
-      const auto* heading = Find<QLabel>(name);
-      ASSERT_NE(heading, nullptr) << how << " " << name;
-      EXPECT_EQ(heading->size(), heading->sizeHint()) << how << " " << name;
-      EXPECT_GT(heading->width(), 0) << how << " " << name;
-    }
-  };
-
+// The name entry's headings and name box, the list panel's list and the
+// panels' titles are made only when something needs them, however long the
+// title screen has stood, and are then what the title screen made them.
+TEST_F(FormLifecycle, ThePanelsPartsAreMadeWhenFirstNeededAsTheTitleScreenSetsThem) {
   OpenWindow();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return Find<QLineEdit>("entry_l") != nullptr; }, ScaledWait(5000)));
-  expect_entry("after the first frame");
-  EXPECT_EQ(form->Caption(Control::entry_l), Sjis("????"));
-  form.reset();
-
-  // A window never shown makes them when the panel is shown.
-  form = std::make_unique<TForm1>(GamePaths(folder.Path()), TestMixer(), WindowOptions{}, &random);
-  EXPECT_EQ(Find<QLineEdit>("entry_l"), nullptr) << "nothing of it before the first frame";
+  // Well past the first frames of the title.
+  QTest::qWait(200);
+  EXPECT_EQ(Find<QLineEdit>("entry_l"), nullptr) << "no name box before the entry is shown";
+  EXPECT_EQ(Find<QLabel>("Label10"), nullptr);
+  EXPECT_EQ(Find<ListBox>("list"), nullptr) << "no list before the list panel is used";
+  EXPECT_EQ(Find<QGroupBox>("entry_box")->title(), QString()) << "the title waits with its panel";
   EXPECT_EQ(form->Caption(Control::entry_l), Sjis("????")) << "the text it is to take";
+  EXPECT_EQ(form->Caption(Control::listbox), Sjis("SHOP"));
   EXPECT_TRUE(form->Visible(Control::entry_l));
   EXPECT_TRUE(form->Enabled(Control::entry_l));
+  EXPECT_TRUE(form->Visible(Control::list));
+  EXPECT_TRUE(form->Enabled(Control::list));
+  EXPECT_EQ(form->ListSelection(), -1);
+
   form->SetVisible(Control::entry_box, true);
-  expect_entry("when the panel is shown");
+  const auto* name_box = Find<QLineEdit>("entry_l");
+  ASSERT_NE(name_box, nullptr);
+  EXPECT_EQ(name_box->text(), QStringLiteral("????"));
+  EXPECT_EQ(name_box->font().pixelSize(), 21);
+  EXPECT_NE(name_box->validator(), nullptr);
+  EXPECT_FALSE(name_box->isHidden()) << "it shows with its panel";
+  EXPECT_EQ(Find<QGroupBox>("entry_box")->title(), QStringLiteral("NEW RECORD !!!!!"));
+  for (const char* name : {"Label10", "Label12"}) {
+    const auto* heading = Find<QLabel>(name);
+    ASSERT_NE(heading, nullptr) << name;
+    EXPECT_EQ(heading->size(), heading->sizeHint()) << name;
+    EXPECT_GT(heading->width(), 0) << name;
+  }
+  EXPECT_EQ(Find<ListBox>("list"), nullptr) << "the entry brings no list";
+
+  form->ListAppend("line");
+  auto* list = Find<ListBox>("list");
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Find<QGroupBox>("listbox")->title(), QStringLiteral("SHOP"));
+  EXPECT_EQ(list->count(), 1);
+  // Below the panel's buttons, as in the design.
+  const QObjectList& stack = Find<QGroupBox>("listbox")->children();
+  EXPECT_LT(stack.indexOf(list), stack.indexOf(Find("ok_b")));
+  EXPECT_LT(stack.indexOf(list), stack.indexOf(Find("Button1")));
 }
 
 TEST_F(FormLifecycle, ClosingWritesTheAchievementsEvenWithoutARun) {
