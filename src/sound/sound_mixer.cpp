@@ -5,13 +5,10 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <climits>
 #include <condition_variable>
 #include <mutex>
-#include <numeric>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -19,6 +16,8 @@
 
 #include "media/file_bytes.h"
 #include "media/wave_reader.h"
+#include "sound/streamed_play.h"
+#include "sound/wave_conversion.h"
 #include "sound/wave_queue.h"
 
 namespace pelun3 {
@@ -46,86 +45,12 @@ class DeviceLock {
   SDL_AudioDeviceID device_;
 };
 
-// Runs one SDL conversion over the first `length` bytes of `buffer`, which
-// it first grows to the room the conversion works in; returns the length of
-// the converted bytes.
-size_t ConvertInPlace(std::vector<float>& buffer, size_t length, const SDL_AudioSpec& from, const SDL_AudioSpec& to) {
-  SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, from.format, from.channels, from.freq, to.format, to.channels, to.freq) < 0) {
-    throw SoundError(SDL_GetError());
-  }
-  if (length > static_cast<size_t>(INT_MAX / cvt.len_mult)) {
-    throw SoundError("The wave is too long to convert");
-  }
-  const std::size_t room = length * static_cast<std::size_t>(cvt.len_mult);
-  buffer.resize(std::max(buffer.size(), (room + sizeof(float) - 1) / sizeof(float)));
-  cvt.buf = reinterpret_cast<Uint8*>(buffer.data());
-  cvt.len = static_cast<int>(length);
-  if (SDL_ConvertAudio(&cvt) < 0) {
-    throw SoundError(SDL_GetError());
-  }
-  return static_cast<size_t>(cvt.len_cvt);
-}
-
-SDL_AudioSpec Format(SDL_AudioFormat format, Uint8 channels, int rate) {
-  SDL_AudioSpec audio_format{};
-  audio_format.format = format;
-  audio_format.channels = channels;
-  audio_format.freq = rate;
-  return audio_format;
-}
-
-// SDL's name for the samples the reader found. SDL has no 24-bit format, so
-// those are widened to 32 bits first.
-SDL_AudioFormat SdlFormat(int bits) {
-  switch (bits) {
-    case 8:
-      return AUDIO_U8;
-    case 16:
-      return AUDIO_S16LSB;
-    default:
-      return AUDIO_S32LSB;
-  }
-}
-
-std::string WidenedTo32Bits(std::string_view samples) {
-  std::string widened;
-  widened.reserve(samples.size() / 3 * 4);
-  for (std::size_t at = 0; at + 3 <= samples.size(); at += 3) {
-    widened.push_back('\0');
-    widened.append(samples.substr(at, 3));
-  }
-  return widened;
-}
-
-// Float samples narrowed to 16 bits as SDL's vector code narrows them and
-// added to `narrow`: clamped to -1..1, scaled by 32767 and rounded to the
-// nearest, ties to even. (SDL's plain code, which it runs on the last few
-// samples of a buffer, truncates instead, so that a sample would depend on
-// where its buffer ends.) Adding and taking away 1.5 * 2^23 rounds a float
-// this small so, in a loop the compiler turns into vector code.
-void AppendNarrowed(const float* samples, std::size_t count, std::vector<int16_t>& narrow) {
-  constexpr float kRounder = 12582912.0f;
-  const std::size_t at_start = narrow.size();
-  narrow.resize(at_start + count);
-  int16_t* out = narrow.data() + at_start;
-  for (std::size_t at = 0; at < count; ++at) {
-    const float scaled = std::clamp(samples[at], -1.0f, 1.0f) * 32767.0f;
-    out[at] = static_cast<int16_t>((scaled + kRounder) - kRounder);
-  }
-}
-
-// A wave as its file holds it: the samples of its data chunk at its own
-// rate, channels and sample size. The game's sounds (22050 Hz mono) take a
-// quarter of what they would in the output format; a wave is converted only
-// when it is played.
+// A loaded wave behind its handle. Its samples are shared with the plays
+// of it that are queued, so that they play on after a Release.
 struct HeldWave {
-  int channels = 0;
-  int rate = 0;
-  int bits = 0;
-  std::string samples;
-  // The converted copy while the queue may hold it, so that plays one after
-  // another share one copy.
+  std::shared_ptr<const HeldSamples> samples;
+  // The copy converted whole while the queue may hold it, so that plays one
+  // after another share one copy, where the resampler allows no pieces.
   std::weak_ptr<const WaveSamples> queued;
 };
 
@@ -139,78 +64,19 @@ HeldWave LoadWave(const std::filesystem::path& file) {
   }
   try {
     const PcmWave wave = ReadWave(*bytes);
-    return {wave.channels, wave.rate, wave.bits, std::string(wave.samples), {}};
+    return {std::make_shared<const HeldSamples>(HeldSamples{wave.channels, wave.rate, wave.bits, std::string(wave.samples)}),
+            {}};
   } catch (const DamagedWaveError& error) {
     throw SoundError(file.string() + ": " + error.what());
   }
 }
 
-// SDL's own resampler makes each output frame from the input frames within
-// six of it, and pads a buffer's two ends with silence; libsamplerate, which
-// a player's SDL_AUDIO_RESAMPLING_MODE may choose, keeps a longer memory.
-bool SdlResamplesFromNeighboursAlone() {
-  const char* mode = SDL_GetHint(SDL_HINT_AUDIO_RESAMPLING_MODE);
-  return mode == nullptr || std::string_view(mode) == "0" || SDL_strcasecmp(mode, "default") == 0;
-}
-
-std::size_t RoundedUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
-
-// Input frames converted at a time, and frames of their neighbours on either
-// side converted with them for the resampler to see across the cut.
-constexpr std::size_t kPieceFrames = 4096;
-constexpr std::size_t kNeighbourFrames = 16;
-
-// Converts the wave a piece at a time straight into its copy, so that SDL's
-// conversion room (eight times a 16-bit piece) is never taken for the whole
-// wave: SDL_AudioStream would drop the last few frames of a resampled sound.
-// Each piece starts where an output frame falls on an input frame and is
-// converted with its neighbours; only the output frames of the piece itself
-// are kept, so every output frame is made of the same input frames in the
-// same order as in a conversion of the whole wave, and comes out bit for bit
-// the same (where the resampler has a memory beyond the neighbours, the wave
-// is converted whole). Resampling costs in proportion to the channels, so the
-// wave keeps its own channel count (the queue makes a mono wave stereo as it
-// plays) and is resampled in SDL's own float format, then narrowed to 16
-// bits: the samples SDL gives for the output format, in half the time and,
-// for a mono wave, half the memory.
-WaveSamples Converted(const HeldWave& wave) {
-  const Uint8 channels = static_cast<Uint8>(wave.channels);
-  const std::size_t frame_bytes = static_cast<std::size_t>(wave.channels * wave.bits / 8);
-  const std::size_t frames = wave.samples.size() / frame_bytes;
-  if (frames == 0) {
-    return {wave.channels, {}};  // SDL_ConvertAudio refuses an empty buffer.
-  }
-  const auto in_rate = static_cast<std::size_t>(wave.rate);
-  const auto out_rate = static_cast<std::size_t>(SoundMixer::kOutputRate);
-  const auto output_frame = [&](std::size_t input_frame) { return input_frame * out_rate / in_rate; };
-  const std::size_t step = in_rate / std::gcd(in_rate, out_rate);
-  const std::size_t piece = SdlResamplesFromNeighboursAlone() ? RoundedUp(kPieceFrames, step) : frames;
-  const std::size_t neighbours = in_rate == out_rate ? 0 : RoundedUp(kNeighbourFrames, step);
-  const SDL_AudioSpec from = Format(SdlFormat(wave.bits), channels, wave.rate);
-  const SDL_AudioSpec to = Format(AUDIO_F32SYS, channels, SoundMixer::kOutputRate);
-
-  WaveSamples converted{wave.channels, {}};
-  converted.samples.reserve(output_frame(frames) * channels);
-  std::vector<float> buffer;
-  std::string widened;
-  for (std::size_t start = 0; start < frames; start += piece) {
-    const std::size_t end = std::min(frames, start + piece);
-    const std::size_t first = start - std::min(start, neighbours);
-    const std::size_t last = std::min(frames, end + neighbours);
-    std::string_view data = std::string_view(wave.samples).substr(first * frame_bytes, (last - first) * frame_bytes);
-    if (wave.bits == 24) {
-      widened = WidenedTo32Bits(data);
-      data = widened;
-    }
-    buffer.resize(std::max(buffer.size(), (data.size() + sizeof(float) - 1) / sizeof(float)));
-    SDL_memcpy(buffer.data(), data.data(), data.size());
-    const std::size_t converted_frames = ConvertInPlace(buffer, data.size(), from, to) / sizeof(float) / channels;
-    const std::size_t skipped = std::min(converted_frames, output_frame(start) - output_frame(first));
-    const std::size_t kept = std::min(converted_frames - skipped, output_frame(end) - output_frame(start));
-    AppendNarrowed(buffer.data() + skipped * channels, kept * channels, converted.samples);
-  }
-  return converted;
-}
+// A play handed to the queue, and the wave it is of.
+struct QueuedPlay {
+  // Kept with the play, so that no later wave is taken for it.
+  std::shared_ptr<const HeldSamples> wave;
+  std::shared_ptr<const void> play;
+};
 
 }  // namespace
 
@@ -238,10 +104,15 @@ struct SoundMixer::Impl {
   bool stopping = false;
   std::thread closer;
   std::unordered_map<WaveHandle, HeldWave> waves;
-  // The converted copies handed to the queue. They are let go here, on the
-  // game's thread or the closer's, once the queue no longer holds them, so
-  // the audio thread never frees memory. Touched only under device_mutex.
-  std::vector<std::shared_ptr<const WaveSamples>> queued;
+  // The plays handed to the queue. They are let go here, on the game's
+  // thread or the closer's, once the queue no longer holds them, so the
+  // audio thread never frees memory. Touched only under device_mutex.
+  std::vector<QueuedPlay> queued;
+  // The room every play converts its pieces in, one at a time on the audio
+  // thread: as large as the largest play queued since the device opened,
+  // and let go when it closes. Resized only under device_mutex with the
+  // device locked.
+  std::vector<float> room;
   WaveHandle last_handle = 0;
   bool muted = false;
 
@@ -263,7 +134,7 @@ struct SoundMixer::Impl {
   // Call under device_mutex with the device locked: the queue's references
   // are exact only then.
   void LetGoOfFinished() {
-    std::erase_if(queued, [](const auto& wave) { return wave.use_count() == 1; });
+    std::erase_if(queued, [](const QueuedPlay& queued_play) { return queued_play.play.use_count() == 1; });
   }
 
   // On the audio thread, with the device locked.
@@ -301,16 +172,21 @@ struct SoundMixer::Impl {
     SDL_CloseAudioDevice(device);
     device = 0;
     LetGoOfFinished();
+    std::vector<float>().swap(room);
   }
 
   // The closer's thread: each time the queue runs dry, waits for the silence
-  // to last and closes the device unless something plays again.
+  // to last and closes the device unless something plays again. A wave that
+  // plays and runs dry meanwhile starts the silence over.
   void CloseWhenSilent() {
     std::unique_lock guard(dry_mutex);
     for (;;) {
       dry_or_stopping.wait(guard, [this] { return ran_dry || stopping; });
-      ran_dry = false;
-      if (dry_or_stopping.wait_for(guard, silence_before_closing, [this] { return stopping; })) return;
+      while (ran_dry && !stopping) {
+        ran_dry = false;
+        dry_or_stopping.wait_for(guard, silence_before_closing, [this] { return ran_dry || stopping; });
+      }
+      if (stopping) return;
       guard.unlock();
       CloseIfSilent();
       guard.lock();
@@ -374,23 +250,44 @@ SoundMixer::WaveHandle SoundMixer::OpenWave(const std::filesystem::path& file) {
   return impl_->last_handle;
 }
 
+// Where SDL's resampler allows, a play converts its wave a piece at a time
+// as it plays, on the audio thread (a piece of the game's sounds in about a
+// fiftieth of the device's buffer period), so that a long sound reaches the
+// device as soon as a short one and takes the memory of one piece, not its
+// whole converted copy. Otherwise the wave is converted whole here.
 void SoundMixer::Play(WaveHandle wave) {
   HeldWave& held = impl_->Find(wave);
   if (!Audible()) return;
   const std::lock_guard guard(impl_->device_mutex);
-  // Converted before the device is locked: what plays goes on meanwhile.
-  std::shared_ptr<const WaveSamples> samples = held.queued.lock();
-  const bool converting = samples == nullptr;
+  // Made before the device is locked: what plays goes on meanwhile.
+  std::shared_ptr<StreamedPlay> streamed;
+  std::shared_ptr<const WaveSamples> whole;
+  // A larger room, swapped in with the device locked; the smaller one goes
+  // after the lock.
+  std::vector<float> room;
+  if (ResamplerAllowsPieces()) {
+    streamed = std::make_shared<StreamedPlay>(held.samples, impl_->room);
+    if (streamed->RoomFloats() > impl_->room.size()) room.resize(streamed->RoomFloats());
+  } else {
+    whole = held.queued.lock();
+  }
+  const bool converting = streamed == nullptr && whole == nullptr;
   if (converting) {
-    samples = std::make_shared<const WaveSamples>(Converted(held));
-    held.queued = samples;
+    whole = std::make_shared<const WaveSamples>(ConvertedWhole(*held.samples));
+    held.queued = whole;
   }
   const bool opening = impl_->device == 0;
   if (opening) impl_->OpenDevice();
   {
     const DeviceLock lock(impl_->device);
-    impl_->queue.Push(samples);
-    if (converting) impl_->queued.push_back(std::move(samples));
+    if (!room.empty()) impl_->room.swap(room);
+    if (streamed != nullptr) {
+      impl_->queue.Push(streamed);
+      impl_->queued.push_back({held.samples, std::move(streamed)});
+    } else {
+      impl_->queue.Push(whole);
+      if (converting) impl_->queued.push_back({held.samples, std::move(whole)});
+    }
     impl_->LetGoOfFinished();
   }
   // The first buffer of a device opened again holds the wave already.
@@ -404,15 +301,19 @@ void SoundMixer::Free(WaveHandle wave) {
   // Declared before the lock, so the memory goes after the lock is given
   // back and the audio thread is not held up by it.
   const HeldWave held = impl_->Take(wave);
-  std::shared_ptr<const WaveSamples> samples;
+  std::vector<QueuedPlay> freed;
   {
     const std::lock_guard guard(impl_->device_mutex);
     const DeviceLock lock(impl_->device);
-    samples = held.queued.lock();
-    if (samples) {
-      impl_->queue.Remove(samples);
-      std::erase(impl_->queued, samples);
+    std::vector<QueuedPlay>& queued = impl_->queued;
+    const auto kept = std::stable_partition(queued.begin(), queued.end(), [&held](const QueuedPlay& queued_play) {
+      return queued_play.wave != held.samples;
+    });
+    for (auto play = kept; play != queued.end(); ++play) {
+      impl_->queue.Remove(play->play);
+      freed.push_back(std::move(*play));
     }
+    queued.erase(kept, queued.end());
   }
   if (impl_->has_output) impl_->NoteRanDry();
 }

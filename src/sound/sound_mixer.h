@@ -1,9 +1,9 @@
 // The game's sound mixer: our own small layer over SDL2 audio with the three
 // operations the game relies on. A wave is loaded whole and held as its file
-// has it; played, it is converted to the output rate and queued on channel 0,
-// where played waves follow one another, never overlapping and never cut; the
-// queue is mixed on SDL's audio thread, and a converted copy is let go once it
-// has played.
+// has it; played, it is queued on channel 0, where played waves follow one
+// another, never overlapping and never cut; the queue is mixed on SDL's audio
+// thread, which converts each play to the output rate a piece at a time as
+// it reaches it, and a play's memory is let go once it has played.
 // The operations themselves all belong to the game's one thread. A mixer may
 // also have no output at all, for a game that plays silent.
 #pragma once
@@ -38,8 +38,8 @@ class SoundMixer {
     kNone,    // nowhere: no device is opened and no wave is ever played
   };
 
-  // How long channel 0 stays silent before the output device is closed; the
-  // next Play opens it again.
+  // How long channel 0 stays silent, from the end of the last sound, before
+  // the output device is closed; the next Play opens it again.
   static constexpr std::chrono::milliseconds kSilenceBeforeClosing{2000};
 
   // With kDevice, starts the output at once (StartOutput). With kNone, opens
@@ -62,9 +62,9 @@ class SoundMixer {
   // on a missing, unreadable or unsuitable file.
   WaveHandle OpenWave(const std::filesystem::path& file);
   // Plays the wave once on channel 0, after everything queued before it,
-  // converted to the output format now unless a play of it is still queued;
-  // throws SoundError for a handle that holds no wave, or when the wave
-  // cannot be converted or the closed output device cannot be opened again.
+  // converted to the output format as it plays; throws SoundError for a
+  // handle that holds no wave, or when the wave cannot be converted or the
+  // closed output device cannot be opened again.
   void Play(WaveHandle wave);
   // Takes the wave out of the queue (stopping it if it plays) and releases
   // it; throws SoundError for the empty handle or one that holds no wave.

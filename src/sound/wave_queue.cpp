@@ -7,13 +7,25 @@
 
 namespace pelun3 {
 
-void WaveQueue::Push(std::shared_ptr<const WaveSamples> wave) { waves_.push_back(std::move(wave)); }
+void WaveQueue::Push(std::shared_ptr<const WaveSamples> wave) {
+  const int channels = wave->channels;
+  const std::span<const int16_t> samples = wave->samples;
+  waves_.push_back({std::move(wave), channels, nullptr, samples});
+}
 
-void WaveQueue::Remove(const std::shared_ptr<const WaveSamples>& wave) {
-  if (!waves_.empty() && waves_.front() == wave) {
+// A wave in pieces starts with no samples at hand: its first piece is made
+// when the queue reaches it.
+void WaveQueue::Push(std::shared_ptr<WavePieces> wave) {
+  const int channels = wave->Channels();
+  WavePieces* const pieces = wave.get();
+  waves_.push_back({std::move(wave), channels, pieces, {}});
+}
+
+void WaveQueue::Remove(const std::shared_ptr<const void>& wave) {
+  if (!waves_.empty() && waves_.front().wave == wave) {
     played_ = 0;
   }
-  std::erase(waves_, wave);
+  std::erase_if(waves_, [&wave](const Queued& queued) { return queued.wave == wave; });
 }
 
 void WaveQueue::Clear() {
@@ -26,20 +38,23 @@ void WaveQueue::SetVolume(int percent) { volume_ = std::clamp(percent, 0, 100); 
 void WaveQueue::Mix(std::span<int16_t> output) {
   std::size_t filled = 0;
   while (filled < output.size() && !waves_.empty()) {
-    const WaveSamples& wave = *waves_.front();
+    Queued& wave = waves_.front();
+    const auto channels = static_cast<std::size_t>(wave.channels);
     // Output sample k of a wave is its own sample k * channels / 2: a mono
     // sample goes to both sides.
-    const std::size_t length = wave.samples.size() * kOutputChannels / static_cast<std::size_t>(wave.channels);
+    const std::size_t length = wave.samples.size() * kOutputChannels / channels;
     const std::size_t count = std::min(length - played_, output.size() - filled);
     for (std::size_t at = 0; at < count; ++at) {
-      output[filled + at] = wave.samples[(played_ + at) * static_cast<std::size_t>(wave.channels) / kOutputChannels];
+      output[filled + at] = wave.samples[(played_ + at) * channels / kOutputChannels];
     }
     filled += count;
     played_ += count;
-    // An empty wave ends here too, on the frame it started.
     if (played_ == length) {
-      waves_.pop_front();
       played_ = 0;
+      // A wave in pieces goes on with its next one; an empty wave ends here
+      // too, on the frame it started.
+      wave.samples = wave.pieces != nullptr ? wave.pieces->NextPiece() : std::span<const int16_t>();
+      if (wave.samples.empty()) waves_.pop_front();
     }
   }
   std::fill(output.begin() + static_cast<std::ptrdiff_t>(filled), output.end(), int16_t{0});

@@ -20,6 +20,19 @@ struct WaveSamples {
   std::vector<int16_t> samples;
 };
 
+// A wave made ready for channel 0 a piece at a time, as the queue reaches
+// it: each piece once the one before has played, on the audio thread.
+class WavePieces {
+ public:
+  virtual ~WavePieces() = default;
+  // As WaveSamples::channels, for every piece.
+  virtual int Channels() const = 0;
+  // The samples of the next piece, as WaveSamples holds them, valid until
+  // the next call; empty once the wave has ended. Called with the device
+  // locked, on the audio thread, so it allocates and frees nothing.
+  virtual std::span<const int16_t> NextPiece() = 0;
+};
+
 class WaveQueue {
  public:
   // The samples of one frame of the output: left and right.
@@ -27,9 +40,10 @@ class WaveQueue {
 
   // Queues the wave behind everything queued or playing.
   void Push(std::shared_ptr<const WaveSamples> wave);
+  void Push(std::shared_ptr<WavePieces> wave);
   // Takes every queued occurrence of the wave out; if it is playing it stops
   // here and the next wave goes on from the next buffer frame.
-  void Remove(const std::shared_ptr<const WaveSamples>& wave);
+  void Remove(const std::shared_ptr<const void>& wave);
   // Takes every wave out: what plays stops here.
   void Clear();
   // Fills the buffer, interleaved left and right, with the queued waves one
@@ -45,8 +59,18 @@ class WaveQueue {
   int Volume() const { return volume_; }
 
  private:
-  std::deque<std::shared_ptr<const WaveSamples>> waves_;
-  // Output samples of the front wave already handed out.
+  struct Queued {
+    // Keeps the wave for as long as it is queued, and tells it apart.
+    std::shared_ptr<const void> wave;
+    int channels = 2;
+    // Null for a wave whose samples are all at hand.
+    WavePieces* pieces = nullptr;
+    // The whole wave's samples, or those of the piece that plays.
+    std::span<const int16_t> samples;
+  };
+
+  std::deque<Queued> waves_;
+  // Output samples of the front wave's `samples` already handed out.
   std::size_t played_ = 0;
   int volume_ = 100;
 };

@@ -315,6 +315,32 @@ TEST_F(ClosingDeviceTest, TheDeviceClosesWhenSilentAndOpensAgainForTheNextPlay) 
                           [](int16_t s) { return s == 0; }));
 }
 
+// The silence before the device closes counts from the end of the last
+// sound, not from the first time channel 0 ran dry: a sound that plays
+// meanwhile starts it over. (Taken on SDL's dummy driver, which plays at the
+// device's pace: nothing here is checked but when the device closes, and it
+// can only close later than the test sees.)
+TEST(ClosingAfterSilence, TheSilenceCountsFromTheEndOfTheLastSound) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  const testing::TempFolder folder;
+  const fs::path file = folder.Root() / "short.wav";
+  WriteWave(file, WaveFormat{}, SixteenBit(Tone(100, 10, -10)));
+  constexpr std::chrono::milliseconds kSilence(400);
+  // Silent from the start: the first span of silence begins here.
+  SoundMixer mixer(SoundMixer::Output::kDevice, kSilence);
+  const SoundMixer::WaveHandle wave = mixer.OpenWave(file);
+  std::this_thread::sleep_for(kSilence / 2);
+
+  const auto played = std::chrono::steady_clock::now();
+  mixer.Play(wave);
+  for (int waited = 0; mixer.DeviceOpen() && waited < 20000; ++waited) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+
+  EXPECT_FALSE(mixer.DeviceOpen()) << "never closed the device";
+  EXPECT_GE(std::chrono::steady_clock::now() - played, kSilence) << "closed before the silence after the sound lasted";
+}
+
 // Start-up opens its waves before the output starts: they wait, silent, and
 // once the output has started they play on it as any other.
 TEST_F(SoundMixerTest, WavesOpenedBeforeTheOutputStartsPlayOnIt) {

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -206,6 +207,95 @@ TEST(WaveQueueTest, TheVolumeScalesEverySampleFromTheNextBufferOn) {
     expected.push_back(0);
     EXPECT_EQ(MixSamples(queue, 5), expected) << row.percent << " %";
   }
+}
+
+// A wave in pieces that hands out the pieces it is given, one per call, and
+// counts the calls.
+class ScriptedPieces final : public WavePieces {
+ public:
+  ScriptedPieces(std::vector<std::vector<int16_t>> pieces, int channels = 2)
+      : pieces_(std::move(pieces)), channels_(channels) {}
+
+  int Channels() const override { return channels_; }
+  std::span<const int16_t> NextPiece() override {
+    ++asked_;
+    if (asked_ > pieces_.size()) return {};
+    return pieces_[asked_ - 1];
+  }
+
+  // What the output is handed of all the pieces.
+  std::vector<int16_t> Heard() const {
+    std::vector<int16_t> heard;
+    for (const std::vector<int16_t>& piece : pieces_) {
+      const std::vector<int16_t> samples = ::pelun3::Heard(MakeWave(piece, channels_));
+      heard.insert(heard.end(), samples.begin(), samples.end());
+    }
+    return heard;
+  }
+  std::size_t Asked() const { return asked_; }
+
+ private:
+  std::vector<std::vector<int16_t>> pieces_;
+  int channels_;
+  std::size_t asked_ = 0;
+};
+
+// Wherever a buffer ends against the end of a piece, the pieces of a wave
+// come out back to back, with the waves around it.
+TEST(WaveQueueTest, AWaveInPiecesComesOutSampleForSampleAcrossItsCuts) {
+  for (const std::size_t buffer_size : {1, 2, 3, 4, 5, 6, 7, 64}) {
+    const auto stereo = std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{
+        {1, 2, 3, 4}, {5, 6}, {7, 8, 9, 10, 11, 12}});
+    const auto mono = std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{{51, 52, 53}, {54}}, 1);
+    WaveQueue queue;
+    queue.Push(kThird);
+    queue.Push(stereo);
+    queue.Push(mono);
+    queue.Push(kSecond);
+    std::vector<int16_t> expected = Heard(kThird);
+    for (const std::vector<int16_t>& heard : {stereo->Heard(), mono->Heard(), Heard(kSecond)}) {
+      expected.insert(expected.end(), heard.begin(), heard.end());
+    }
+    expected.resize(expected.size() + 4, int16_t{0});
+
+    EXPECT_EQ(MixSamples(queue, expected.size(), buffer_size), expected) << "buffers of " << buffer_size;
+    EXPECT_TRUE(queue.Idle());
+  }
+}
+
+// The pieces are made on the audio thread, so the queue asks for a wave's
+// first piece only when it reaches the wave, and for each next one only
+// once the piece before has played.
+TEST(WaveQueueTest, AsksForEachPieceOnlyWhenItIsToPlay) {
+  const auto pieces = std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{{1, 2, 3, 4}, {5, 6}});
+  WaveQueue queue;
+  queue.Push(kThird);
+  queue.Push(pieces);
+  EXPECT_EQ(pieces->Asked(), 0u);
+
+  EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{31, 32}));
+  EXPECT_EQ(pieces->Asked(), 0u) << "asked before the wave before it had ended";
+  EXPECT_EQ(MixSamples(queue, 3), (std::vector<int16_t>{1, 2, 3}));
+  EXPECT_EQ(pieces->Asked(), 1u);
+  EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{4, 5}));
+  EXPECT_EQ(pieces->Asked(), 2u);
+  EXPECT_FALSE(queue.Idle());
+  EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{6, 0}));
+  EXPECT_EQ(pieces->Asked(), 3u) << "the end of the wave is known when its last piece has played";
+  EXPECT_TRUE(queue.Idle());
+}
+
+TEST(WaveQueueTest, RemovingAPlayingWaveInPiecesStopsIt) {
+  const auto pieces = std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{{1, 2, 3, 4}, {5, 6}});
+  WaveQueue queue;
+  queue.Push(pieces);
+  queue.Push(kThird);
+  EXPECT_EQ(MixSamples(queue, 3), (std::vector<int16_t>{1, 2, 3}));
+
+  queue.Remove(pieces);
+
+  EXPECT_EQ(MixSamples(queue, 3), (std::vector<int16_t>{31, 32, 0}));
+  EXPECT_EQ(pieces->Asked(), 1u);
 }
 
 }  // namespace
