@@ -5,7 +5,10 @@
 // SDL_OpenAudioDevice (-Wl,--wrap), and the wrapper puts a tap between SDL
 // and the mixer's own callback. SDL's dummy driver runs at the device's pace.
 //
-// Usage: pelun3_sound_latency TRIALS WAVE...   (prints one Markdown row)
+// Usage: pelun3_sound_latency TRIALS WAVE...   (prints one Markdown row; Play's
+// own time and the mixer callback's are written to stderr)
+// PELUN3_SOUND_SILENCE_MS sets how long the mixer waits in silence before it
+// closes the device (0: every play reopens it).
 #include <SDL.h>
 
 #include <algorithm>
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -64,6 +68,9 @@ class DeviceTap {
   // The device's buffer period: a Play waits up to this long for the next
   // callback, whatever the mixer does.
   Milliseconds period{0};
+  // The longest the mixer's own callback took; written on the audio thread,
+  // read once the mixer is gone.
+  Milliseconds longest_callback{0};
 
  private:
   std::mutex mutex_;
@@ -75,7 +82,9 @@ class DeviceTap {
 DeviceTap tap;
 
 void TappedCallback(void*, Uint8* stream, int length) {
+  const Clock::time_point called = Clock::now();
   tap.mixer_callback(tap.mixer_userdata, stream, length);
+  tap.longest_callback = std::max<Milliseconds>(tap.longest_callback, Clock::now() - called);
   tap.Handed({reinterpret_cast<const int16_t*>(stream), static_cast<size_t>(length) / sizeof(int16_t)});
 }
 
@@ -124,6 +133,7 @@ double Percentile(std::vector<double> values, double fraction) {
 
 struct Play {
   Milliseconds opening;  // OpenWave alone
+  Milliseconds playing;  // Play alone
   Milliseconds latency;  // to the device
 };
 
@@ -133,12 +143,13 @@ std::optional<Play> PlayOnce(pelun3::SoundMixer& mixer, const fs::path& wave) {
   tap.Arm();
   const Clock::time_point asked = Clock::now();
   const pelun3::SoundMixer::WaveHandle handle = mixer.OpenWave(wave);
-  const Milliseconds opening = Clock::now() - asked;
+  const Clock::time_point opened = Clock::now();
   mixer.Play(handle);
+  const Milliseconds playing = Clock::now() - opened;
   const std::optional<Clock::time_point> heard = tap.WaitForSound();
   mixer.Free(handle);
   if (!heard) return std::nullopt;
-  return Play{opening, *heard - asked - LeadingSilence(wave)};
+  return Play{opened - asked, playing, *heard - asked - LeadingSilence(wave)};
 }
 
 }  // namespace
@@ -155,8 +166,12 @@ int main(int argc, char** argv) {
   std::string worst_wave;
   double worst = 0;
   std::map<std::string, std::vector<double>> openings;
+  std::map<std::string, std::vector<double>> playings;
+  const char* silence_ms = std::getenv("PELUN3_SOUND_SILENCE_MS");
   {
-    pelun3::SoundMixer mixer;
+    pelun3::SoundMixer mixer(pelun3::SoundMixer::Output::kDevice,
+                             silence_ms != nullptr ? std::chrono::milliseconds(std::atoi(silence_ms))
+                                                   : pelun3::SoundMixer::kSilenceBeforeClosing);
     std::mt19937 phase_random(7);
     std::uniform_int_distribution<int> pause_ms(20, 40);
     for (int trial = 0; trial < trials; ++trial) {
@@ -171,6 +186,7 @@ int main(int argc, char** argv) {
         }
         latencies.push_back(play->latency.count());
         openings[wave.filename().string()].push_back(play->opening.count());
+        playings[wave.filename().string()].push_back(play->playing.count());
         if (play->latency.count() > worst) {
           worst = play->latency.count();
           worst_wave = wave.filename().string();
@@ -185,6 +201,15 @@ int main(int argc, char** argv) {
       slowest = Percentile(times, 0.5);
       slowest_wave = wave;
     }
+  }
+  for (const auto& [wave, times] : playings) {
+    std::fprintf(stderr, "Play of %s: median %.3f ms, max %.3f ms\n", wave.c_str(), Percentile(times, 0.5),
+                 Percentile(times, 1.0));
+  }
+  std::fprintf(stderr, "The mixer's callback took at most %.3f ms\n", tap.longest_callback.count());
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) std::fprintf(stderr, "Peak memory of the process: %s\n", line.c_str() + 6);
   }
   std::printf("| From PlayWave to the device, queue idle (%zu plays of %d sounds) | median %.1f ms, max %.1f ms (%s); "
               "opening the slowest sound %.1f ms (%s) | — | at most 25 ms | %s | the device takes a buffer every "
