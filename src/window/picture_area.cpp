@@ -3,6 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "window/picture_colours.h"
+
 namespace pelun3 {
 
 PictureArea::PictureArea(QWidget* parent) : QWidget(parent) {}
@@ -49,6 +51,8 @@ void PictureArea::FillBlack() {
   if (picture_.isNull() || picture_.size() == size()) {
     picture_ = QImage();
   } else {
+    // A picture kept at one byte a pixel is no canvas to paint on.
+    if (picture_.format() == QImage::Format_Indexed8) picture_ = picture_.convertToFormat(QImage::Format_RGB32);
     QPainter(&picture_).fillRect(rect(), Qt::black);
   }
   UpdateOpacity();
@@ -90,10 +94,12 @@ void PictureArea::paintEvent(QPaintEvent* event) {
   // Without smooth transformation a scaled painter samples the nearest
   // picture pixel: each one becomes a sharp block.
   if (scale_ != 1) painter.scale(scale_, scale_);
-  if (stretch_) {
-    painter.drawImage(QRect(QPoint(), AreaSize()), picture_);
+  if (!stretch_ || picture_.size() == AreaSize()) {
+    DrawPicture(painter, QPoint(0, 0), picture_);
+  } else if (picture_.format() == QImage::Format_Indexed8) {
+    painter.drawImage(QRect(QPoint(), AreaSize()), picture_.convertToFormat(QImage::Format_RGB32));
   } else {
-    painter.drawImage(QPoint(0, 0), picture_);
+    painter.drawImage(QRect(QPoint(), AreaSize()), picture_);
   }
 }
 

@@ -3,7 +3,8 @@
 // is on, and offers the picture as a canvas for the title flicker. A change
 // asks for a paint only when the area will look different. At a zoom the
 // area draws each picture pixel as a block of zoom x zoom screen pixels; the
-// canvas stays at the design's size.
+// canvas stays at the design's size. A picture may come at one byte a pixel
+// (picture_colours.h); it is painted as the picture it stands for.
 #pragma once
 
 #include <QImage>

@@ -11,6 +11,7 @@
 #include "media/file_bytes.h"
 #include "state/game_error.h"
 #include "state/path_text.h"
+#include "window/picture_colours.h"
 
 namespace pelun3 {
 
@@ -24,6 +25,8 @@ QImage LoadPictureFile(const std::filesystem::path& path) {
     // A damaged picture is told as a missing one: either way there is none.
     throw CannotOpenFileError(PathForMessage(path));
   }
+  QImage paletted = PalettedPicture(decoded.pixels.data(), decoded.width, decoded.height, decoded.width);
+  if (!paletted.isNull()) return paletted;
   QImage picture(decoded.width, decoded.height, QImage::Format_RGB32);
   if (picture.isNull()) throw CannotOpenFileError(PathForMessage(path));
   for (int row = 0; row < decoded.height; ++row) {

@@ -9,7 +9,8 @@ namespace pelun3 {
 // The picture in `path`. A file that is missing, cannot be read, or holds no
 // picture that decodes whole (cut short, a header promising more than the
 // file holds, broken pixel data) throws CannotOpenFileError naming the full
-// path.
+// path. A picture of at most 256 colours comes at one byte a pixel
+// (PalettedPicture), any other in Format_RGB32.
 QImage LoadPictureFile(const std::filesystem::path& path);
 
 // The same, or a null image when there is none: for the icons, which have a

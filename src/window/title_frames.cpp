@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <array>
 
+#include "window/picture_colours.h"
+
 namespace pelun3 {
 
 namespace {
@@ -37,11 +39,10 @@ QImage TitleRegion(const QImage& picture) {
 TitleFrames::TitleFrames(const QImage& region, QSize area) {
   if (region.isNull()) return;
   for (int32_t placement = 0; placement < 4; ++placement) {
-    QImage& frame = frames_[PlacementIndex(placement)];
-    frame = QImage(area, QImage::Format_RGB32);
+    QImage frame(area, QImage::Format_RGB32);
     frame.fill(Qt::black);
-    QPainter painter(&frame);
-    painter.drawImage(TitlePlacement(placement), region);
+    QPainter(&frame).drawImage(TitlePlacement(placement), region);
+    frames_[PlacementIndex(placement)] = PalettedOrAsIs(frame);
   }
 }
 

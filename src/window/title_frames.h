@@ -24,6 +24,7 @@ QImage TitleRegion(const QImage& picture);
 // The title region scaled into each of the four placements and cut to the
 // picture area, drawn once: the flicker shows one at every other
 // 5 ms tick, and copying a finished frame costs a fraction of scaling it.
+// Each frame is kept at one byte a pixel (PalettedOrAsIs): 55 KB, not 218.
 class TitleFrames {
  public:
   TitleFrames() = default;

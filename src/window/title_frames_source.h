@@ -27,7 +27,7 @@ class TitleFramesSource {
   // does, and the file is not read again until the next LetGo.
   const QImage& Frame(int32_t placement);
 
-  // The flicker has stopped: its frames (0.85 MiB) are let go, all but the
+  // The flicker has stopped: its frames (0.21 MiB) are let go, all but the
   // one a picture area may still share until its next picture.
   void LetGo();
 

@@ -113,7 +113,8 @@ void EndToEnd::TypeName(const QString& name) {
 }
 
 std::string EndToEnd::ShownPicture() const {
-  const QImage& shown = Find<PictureArea>("cg")->Picture();
+  // The area may keep a picture at one byte a pixel: its pixels are compared.
+  const QImage shown = Find<PictureArea>("cg")->Picture().convertToFormat(QImage::Format_RGB32);
   for (const auto& [file, picture] : GamePictures()) {
     if (!shown.isNull() && shown == picture) return file;
   }
