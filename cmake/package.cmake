@@ -12,10 +12,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The shared libraries are found by dpkg-shlibdeps; the fonts are named, as
-# the window's Japanese faces are substituted by the IPA fonts.
+# The shared libraries the executable links are found by dpkg-shlibdeps. SDL2
+# is named, since the game opens it only when it starts the sound and the
+# pads (src/sdl), where dpkg-shlibdeps cannot see it; 2.0.12 is the oldest
+# version Debian's symbols file gives for the functions the game calls. The
+# fonts are named, as the window's Japanese faces are substituted by the IPA
+# fonts.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, fonts-ipafont-mincho")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0 (>= 2.0.12), fonts-ipafont-gothic, fonts-ipafont-mincho")
 # Under Wayland the window opens natively with its app id; without the plugin
 # Qt falls back to X11. An input method lets a player type a Japanese name.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
