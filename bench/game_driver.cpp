@@ -15,7 +15,9 @@
 #include "process_probe.h"
 #include "sound/sound_mixer.h"
 #include "window/Unit1.h"
+#include "window/after_first_frame.h"
 #include "window/process_tuning.h"
+#include "window/sound_start.h"
 
 int main(int argc, char** argv) {
   pelun3::TuneProcessBeforeTheApplication();
@@ -24,9 +26,12 @@ int main(int argc, char** argv) {
   pelun3::bench::PaintProbe probe;
   const std::chrono::milliseconds span = pelun3::bench::MeasuredSpan(argc, argv);
 
-  pelun3::SoundMixer mixer;
+  // The sound device starts after the first frame, as the program entry
+  // starts it; the pads, which the benchmark leaves out, with it.
+  pelun3::SoundMixer mixer(pelun3::SoundMixer::Output::kNone);
   pelun3::TForm1 form(PELUN3_BENCH_GAME_DIR, mixer);
   form.show();
+  new pelun3::AfterFirstFrame(form, [&mixer, &form] { pelun3::StartSound(mixer, true, &form); });
   QTimer::singleShot(0, &pelun3::GiveBackFreedHeap);
   pelun3::bench::WaitForFirstPaint(probe);
   pelun3::bench::ReportRefreshRate();

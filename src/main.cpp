@@ -1,10 +1,12 @@
 // The program entry: the command line, the application, where the files are,
-// the sound mixer, the window and the event loop until the window is closed.
+// the sound mixer, the window, and the event loop until the window is closed,
+// with the sound device and the pads started after the window's first frame.
 #include <QApplication>
 #include <QTimer>
 #include <QIcon>
 #include <QPixmap>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "core/start_seed.h"
 #include "window/process_tuning.h"
 #include "window/Unit1.h"
+#include "window/after_first_frame.h"
 #include "window/ending_signals.h"
 #include "window/picture_file.h"
 #include "window/play_settings.h"
@@ -85,16 +88,24 @@ int main(int argc, char* argv[]) {
   pelun3::TForm1 form(paths, mixer, std::move(options));
   // Its box has told the player; the other copy keeps the records.
   if (form.game().session.another_copy_running) return 1;
-  // Only the copy that plays asks for the device, so a second copy shows the
-  // box of the one already running and no other.
-  pelun3::StartSound(mixer, command_line.sound);
   // Before start-up ended nothing could have changed, so a signal until here
   // ends the game at once; from here on it ends it as a close does.
   const auto ending_signals = pelun3::HandleEndingSignals(form.game());
   form.show();
-  // A pad presses the window's buttons as the keyboard does.
-  pelun3::Gamepad pad({[&form](pelun3::PadAction action) { form.OnPad(action); },
-                       [&form](bool attached) { form.SetPadAttached(attached); }});
+  // The sound device and the pads, both SDL's, start once the first frame is
+  // sent: no frame before the player's first press needs them, and SDL's
+  // start (its library, a sound server's connection) would hold that frame
+  // back. Only the copy that plays gets here, so a second copy shows the box
+  // of the one already running and no other; a box about a missing device
+  // comes over the window. A pad presses the window's buttons as the keyboard
+  // does; an attached pad's focus frame shows from the frame after.
+  std::unique_ptr<pelun3::Gamepad> pad;
+  new pelun3::AfterFirstFrame(form, [&] {
+    pelun3::StartSound(mixer, command_line.sound, &form);
+    pad = std::make_unique<pelun3::Gamepad>(
+        pelun3::Gamepad::Listener{[&form](pelun3::PadAction action) { form.OnPad(action); },
+                                  [&form](bool attached) { form.SetPadAttached(attached); }});
+  });
   QTimer::singleShot(0, &pelun3::GiveBackFreedHeap);
   return application.exec();
 }

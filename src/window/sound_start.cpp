@@ -9,7 +9,7 @@
 
 namespace pelun3 {
 
-void StartSound(SoundMixer& mixer, bool sound_wanted) {
+void StartSound(SoundMixer& mixer, bool sound_wanted, QWidget* window) {
   if (!sound_wanted) return;
   try {
     mixer.StartOutput();
@@ -20,7 +20,7 @@ void StartSound(SoundMixer& mixer, bool sound_wanted) {
     if (const std::optional<std::string> reason = Utf8ToCp932(error.what()); reason && !reason->empty()) {
       text += "\r" + *reason;
     }
-    ShowMessageBox(nullptr, text);
+    ShowMessageBox(window, text);
   }
 }
 

@@ -4,12 +4,14 @@
 
 #include "sound/sound_mixer.h"
 
+class QWidget;
+
 namespace pelun3 {
 
 // With `sound_wanted`, starts the mixer's output on the device; when it
-// cannot be opened, one box tells the player that the game goes on without
-// sound, and the mixer stays without output. Without `sound_wanted` nothing
-// is opened and no box shown.
-void StartSound(SoundMixer& mixer, bool sound_wanted);
+// cannot be opened, one box over `window` (none: over no window) tells the
+// player that the game goes on without sound, and the mixer stays without
+// output. Without `sound_wanted` nothing is opened and no box shown.
+void StartSound(SoundMixer& mixer, bool sound_wanted, QWidget* window);
 
 }  // namespace pelun3

@@ -41,7 +41,7 @@ TEST_F(SoundStart, WithoutADeviceOneBoxTellsThatTheGamePlaysWithoutSound) {
   const BoxCatcher catcher;
 
   SoundMixer mixer(SoundMixer::Output::kNone);
-  StartSound(mixer, true);
+  StartSound(mixer, true, nullptr);
 
   EXPECT_FALSE(mixer.Audible());
   ASSERT_EQ(catcher.boxes.size(), 1u);
@@ -56,7 +56,7 @@ TEST_F(SoundStart, WithADeviceTheMixerPlaysOnItAndNoBoxIsShown) {
   const BoxCatcher catcher;
   SoundMixer mixer(SoundMixer::Output::kNone);
 
-  StartSound(mixer, true);
+  StartSound(mixer, true, nullptr);
 
   EXPECT_TRUE(mixer.Audible());
   EXPECT_TRUE(mixer.DeviceOpen());
@@ -69,7 +69,7 @@ TEST_F(SoundStart, NoSoundAsksForNoDeviceAndShowsNoBox) {
   const BoxCatcher catcher;
 
   SoundMixer mixer(SoundMixer::Output::kNone);
-  StartSound(mixer, false);
+  StartSound(mixer, false, nullptr);
 
   EXPECT_FALSE(mixer.Audible());
   QTest::qWait(20);

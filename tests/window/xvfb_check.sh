@@ -4,8 +4,8 @@
 # closes it as the close box does, which has to write ex.dat. With a third
 # argument it also saves a screenshot of the title screen there. Started with
 # --no-flash, its title never shows a black frame. Last, without a usable
-# sound output the game has to say so in one box and then play silent, and
-# with --no-sound it plays silent without a box.
+# sound output the game has to say so in one box over its window and then
+# play silent, and with --no-sound it plays silent without a box.
 #
 #   x_display.sh 800x600x24 xvfb_check.sh GAME_DIR CLOSE_WINDOW [SHOT.png]
 #
@@ -133,16 +133,17 @@ close_game() {
   [ "$status" -eq 0 ] || fail "the game ended with status $status $2"
 }
 
-# No sound output: a box first, and once it is answered the game plays silent.
+# No sound output: a box over the window, which the sound device starts
+# after, and once it is answered the game plays silent.
 start_game game-without-sound.log SDL_AUDIODRIVER=no-such-driver
 box=$(find_window '"ペルン3"')
 [ -n "$box" ] || fail "no box told that there is no sound output"
-if xwininfo -root -tree | grep -q 'ver1[.]0'; then
-  fail "the game window opened before the box about the sound was answered"
-fi
-"$close_window" "$box"
 window=$(find_window 'ver1[.]0')
-[ -n "$window" ] || fail "the game did not go on without sound after the box"
+[ -n "$window" ] || fail "the box about the sound came without the game window"
+"$close_window" "$box"
+no_box() { [ -z "$(x_viewable_windows '"ペルン3"')" ]; }
+x_until no_box || fail "the box about the sound did not close"
+kill -0 "$pid" 2>/dev/null || fail "the game did not go on without sound after the box"
 grep -q "playing without sound" "$work/game-without-sound.log" ||
   fail "standard error does not tell why the game is silent"
 close_game "$window" "without sound output"
