@@ -29,7 +29,8 @@ class WavePieces {
   virtual int Channels() const = 0;
   // The samples of the next piece, as WaveSamples holds them, valid until
   // the next call; empty once the wave has ended. Called with the device
-  // locked, on the audio thread, so it allocates and frees nothing.
+  // locked, on the audio thread, so it takes and lets go of no memory of its
+  // own (SDL's resampler callocs its few kilobytes of edge padding inside).
   virtual std::span<const int16_t> NextPiece() = 0;
 };
 
