@@ -64,8 +64,8 @@ HeldWave LoadWave(const std::filesystem::path& file) {
   }
   try {
     const PcmWave wave = ReadWave(*bytes);
-    return {std::make_shared<const HeldSamples>(HeldSamples{wave.channels, wave.rate, wave.bits, std::string(wave.samples)}),
-            {}};
+    HeldSamples samples{wave.channels, wave.rate, wave.bits, std::string(wave.samples)};
+    return {std::make_shared<const HeldSamples>(std::move(samples)), {}};
   } catch (const DamagedWaveError& error) {
     throw SoundError(file.string() + ": " + error.what());
   }

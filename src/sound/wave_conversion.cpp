@@ -126,9 +126,9 @@ std::optional<std::size_t> PieceConverter::Convert(std::size_t index, std::span<
   CopyForSdl(samples, wave_.bits, room);
   SDL_AudioCVT conversion = conversion_;
   conversion.buf = reinterpret_cast<Uint8*>(room.data());
-  conversion.len = static_cast<int>((last - first) * static_cast<std::size_t>(wave_.channels) * SdlSampleBytes(wave_.bits));
-  if (SDL_ConvertAudio(&conversion) < 0) return std::nullopt;
   const auto channels = static_cast<std::size_t>(wave_.channels);
+  conversion.len = static_cast<int>((last - first) * channels * SdlSampleBytes(wave_.bits));
+  if (SDL_ConvertAudio(&conversion) < 0) return std::nullopt;
   const std::size_t converted_frames = static_cast<std::size_t>(conversion.len_cvt) / sizeof(float) / channels;
   const std::size_t skipped = std::min(converted_frames, OutputFrame(start) - OutputFrame(first));
   const std::size_t kept = std::min(converted_frames - skipped, OutputFrame(end) - OutputFrame(start));
