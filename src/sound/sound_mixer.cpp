@@ -157,7 +157,7 @@ struct SoundMixer::Impl {
   // Call under device_mutex. The device starts paused.
   void OpenDevice() {
     // With no changes allowed SDL converts for the hardware itself, so the
-    // waves are converted once, to this format, when they are loaded.
+    // plays are converted to this one format, whatever the device's.
     device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) throw SoundError(SDL_GetError());
   }

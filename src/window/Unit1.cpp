@@ -111,8 +111,7 @@ void TForm1::FinishDesign() {
 }
 
 void TForm1::FinishNameEntry() {
-  if (entry_finished_) return;
-  entry_finished_ = true;
+  if (controls_.entry_l != nullptr) return;
   for (QWidget* control : FinishEntryPanel(controls_)) screen_mode_->AddControl(control);
   for (const Control held : {Control::entry_box, Control::entry_l}) {
     if (const auto kept = captions_.find(held); kept != captions_.end()) ShowCaption(held, kept->second);
@@ -120,8 +119,7 @@ void TForm1::FinishNameEntry() {
 }
 
 ListBox& TForm1::List() {
-  if (!list_finished_) {
-    list_finished_ = true;
+  if (controls_.list == nullptr) {
     screen_mode_->AddControl(FinishListPanel(controls_));
     connect(controls_.list, &ListBox::MouseButtonHandled, this, &TForm1::listMouseDown);
     if (const auto kept = captions_.find(Control::listbox); kept != captions_.end()) {

@@ -183,8 +183,6 @@ class TForm1 final : public QWidget, public Screen {
   TitleFramesSource title_frames_;
   SoundMixer::WaveHandle cur_wave_ = 0;
   bool shown_before_ = false;
-  bool entry_finished_ = false;
-  bool list_finished_ = false;
   // The record entry hid with the focus in it: re takes it once enabled.
   bool focus_to_re_ = false;
   // Every paint of the window waits for the display's next frame.

@@ -32,7 +32,8 @@ void TForm1::SetCaption(Control control, const std::string& text) {
   const auto kept = captions_.find(control);
   if (control != Control::entry_l && kept != captions_.end() && kept->second == text) return;
   captions_[control] = text;
-  const bool held = control == Control::listbox ? !list_finished_ : HeldForTheNameEntry(control) && !entry_finished_;
+  const bool held = control == Control::listbox ? controls_.list == nullptr
+                                                : HeldForTheNameEntry(control) && controls_.entry_l == nullptr;
   if (!held) ShowCaption(control, text);
 }
 

@@ -114,7 +114,8 @@ void Stack(const FormControls& c) {
 }
 
 // Hidden and disabled controls are passed over, so on the title screen the
-// focus goes between re and the unseen BitBtn1 only.
+// focus goes between re and the unseen BitBtn1 only. Ordered again once a
+// part made later is there, which then takes its place in the chain.
 void OrderFocus(const FormControls& c) {
   const std::initializer_list<QWidget*> order{
       c.bouken_b, c.re, c.magic_b, c.entry_l, c.Button2, c.Button3, c.tokkun_b,
@@ -185,8 +186,7 @@ std::vector<QWidget*> FinishEntryPanel(FormControls& c) {
   c.entry_l->setFont(GameFont(Face::kPMincho, 21, kBold | kItalic));
   c.entry_l->setValidator(new NameValidator(c.entry_l));
   c.entry_l->stackUnder(c.Button3);
-  QWidget::setTabOrder(c.magic_b, c.entry_l);
-  QWidget::setTabOrder(c.entry_l, c.Button2);
+  OrderFocus(c);
   return {c.Label10, c.Label12, c.entry_l};
 }
 
@@ -201,8 +201,7 @@ ListBox* FinishListPanel(FormControls& c) {
   palette.setColor(QPalette::WindowText, Qt::black);
   c.list->setPalette(palette);
   c.list->stackUnder(c.ok_b);
-  QWidget::setTabOrder(c.BitBtn1, c.list);
-  QWidget::setTabOrder(c.list, c.ok_b);
+  OrderFocus(c);
   return c.list;
 }
 
