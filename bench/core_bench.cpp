@@ -1,9 +1,9 @@
 // The rules alone, timed on a window that shows nothing: one status refresh
 // of a run in progress (Timer2 repeats it a hundred times a second) and whole
 // adventure turns played from new game to the end of the run, over and over.
-#include <benchmark/benchmark.h>
-
 #include <cstdio>
+
+#include <benchmark/benchmark.h>
 
 #include "adventure/adventure_turn.h"
 #include "adventure/refresh_status.h"

@@ -13,11 +13,6 @@
 // of the event loop.
 //
 // Usage: pelun3_process_compare ROUNDS SECONDS REFERENCE FLOOR GAME_DRIVER
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -27,6 +22,11 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -46,15 +46,17 @@ struct Sample {
   std::map<std::string, std::map<std::string, double>> wakeup_rate;
   // by phase, then by thread: CPU s per wall s, in per cent
   std::map<std::string, std::map<std::string, double>> thread_cpu_percent;
-  double refresh_hz = 0;                      // the screen's, as Qt reports it
+  double refresh_hz = 0;  // the screen's, as Qt reports it
 };
 
 int64_t SteadyNanoseconds() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
-Sample RunOnce(const std::string& program, const std::string& seconds, const std::string& mode = {}) {
+Sample RunOnce(const std::string& program, const std::string& seconds,
+               const std::string& mode = {}) {
   int out[2];
   if (pipe(out) != 0) throw std::runtime_error("pipe failed");
   posix_spawn_file_actions_t actions;
@@ -66,19 +68,22 @@ Sample RunOnce(const std::string& program, const std::string& seconds, const std
   args.push_back(nullptr);
   const int64_t spawned = SteadyNanoseconds();
   pid_t child = 0;
-  const int spawn_error = posix_spawn(&child, program.c_str(), &actions, nullptr, args.data(), environ);
+  const int spawn_error =
+      posix_spawn(&child, program.c_str(), &actions, nullptr, args.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   close(out[1]);
   if (spawn_error != 0) throw std::runtime_error("cannot start " + program);
 
   std::string report;
   char buffer[512];
-  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;) report.append(buffer, static_cast<size_t>(got));
+  for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+    report.append(buffer, static_cast<size_t>(got));
   close(out[0]);
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(program + " failed:\n" + report);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(program + " failed:\n" + report);
 
   Sample sample;
   sample.max_rss_mib = static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in KiB
@@ -166,8 +171,8 @@ void AddThreadCpu(Comparison& comparison, const Sample& game, const std::string&
 }
 
 // The game's wakeups of one phase against the reference's of its floor mode.
-void AddWakeups(Comparison& comparison, const Sample& game, const std::string& phase, const Sample& floor,
-                const std::string& floor_mode) {
+void AddWakeups(Comparison& comparison, const Sample& game, const std::string& phase,
+                const Sample& floor, const std::string& floor_mode) {
   const double total = TotalWakeups(game, phase);
   const double floor_total = TotalWakeups(floor, floor_mode);
   comparison.game.push_back(total);
@@ -175,7 +180,8 @@ void AddWakeups(Comparison& comparison, const Sample& game, const std::string& p
   comparison.ratio.push_back(total / floor_total);
   comparison.floor.push_back(floor_total);
   comparison.over_floor.push_back(total / floor_total);
-  for (const auto& [thread, rate] : game.wakeup_rate.at(phase)) comparison.by_thread[thread].push_back(rate);
+  for (const auto& [thread, rate] : game.wakeup_rate.at(phase))
+    comparison.by_thread[thread].push_back(rate);
 }
 
 void Add(Comparison& comparison, double game, double reference) {
@@ -190,8 +196,8 @@ void AddFloor(Comparison& comparison, double game, double floor) {
 }
 
 // Both start-up moments of one start of each program.
-void AddStartUps(Comparison& paint_event, Comparison& first_frame, const Sample& game, const Sample& reference,
-                 const Sample& floor) {
+void AddStartUps(Comparison& paint_event, Comparison& first_frame, const Sample& game,
+                 const Sample& reference, const Sample& floor) {
   Add(paint_event, game.startup_ms, reference.startup_ms);
   AddFloor(paint_event, game.startup_ms, floor.startup_ms);
   Add(first_frame, game.first_frame_ms, reference.first_frame_ms);
@@ -202,7 +208,8 @@ void AddStartUps(Comparison& paint_event, Comparison& first_frame, const Sample&
 void LogSamples(const Comparison& comparison) {
   std::fprintf(stderr, "%s (pelun3 / reference / floor):", comparison.what.c_str());
   for (size_t i = 0; i < comparison.game.size(); ++i) {
-    std::fprintf(stderr, " %.2f/%.2f/%.2f", comparison.game[i], comparison.reference[i], comparison.floor[i]);
+    std::fprintf(stderr, " %.2f/%.2f/%.2f", comparison.game[i], comparison.reference[i],
+                 comparison.floor[i]);
   }
   std::fprintf(stderr, "\n");
 }
@@ -217,20 +224,21 @@ void PrintRow(const Comparison& comparison) {
     const double rate = Median(rates);
     // Threads that did nothing are left out.
     if (rate < 0.005) continue;
-    std::snprintf(part, sizeof part, rate < 10 ? "%s%s %.2f" : "%s%s %.0f", threads.empty() ? " (" : ", ",
-                  thread.c_str(), rate);
+    std::snprintf(part, sizeof part, rate < 10 ? "%s%s %.2f" : "%s%s %.0f",
+                  threads.empty() ? " (" : ", ", thread.c_str(), rate);
     threads += part;
   }
   if (!threads.empty()) threads += ")";
   if (comparison.absolute) {
-    std::printf("| %s | %.2f %s%s | %s: %.2f %s | at most %.0f %s | %s |", comparison.what.c_str(), game,
-                comparison.unit.c_str(), threads.c_str(), comparison.yardstick.c_str(), Median(comparison.reference),
-                comparison.unit.c_str(), comparison.limit, comparison.unit.c_str(),
-                game <= comparison.limit ? "met" : "**missed**");
+    std::printf("| %s | %.2f %s%s | %s: %.2f %s | at most %.0f %s | %s |", comparison.what.c_str(),
+                game, comparison.unit.c_str(), threads.c_str(), comparison.yardstick.c_str(),
+                Median(comparison.reference), comparison.unit.c_str(), comparison.limit,
+                comparison.unit.c_str(), game <= comparison.limit ? "met" : "**missed**");
   } else {
-    std::printf("| %s | %.2f %s%s | %s: %.2f %s | %.2f × (at most %.2f ×) | %s |", comparison.what.c_str(), game,
-                comparison.unit.c_str(), threads.c_str(), comparison.yardstick.c_str(), Median(comparison.reference),
-                comparison.unit.c_str(), ratio, comparison.limit, ratio <= comparison.limit ? "met" : "**missed**");
+    std::printf("| %s | %.2f %s%s | %s: %.2f %s | %.2f × (at most %.2f ×) | %s |",
+                comparison.what.c_str(), game, comparison.unit.c_str(), threads.c_str(),
+                comparison.yardstick.c_str(), Median(comparison.reference), comparison.unit.c_str(),
+                ratio, comparison.limit, ratio <= comparison.limit ? "met" : "**missed**");
   }
   if (comparison.floor_is.empty()) {
     std::printf(" — |\n");
@@ -252,23 +260,63 @@ int main(int argc, char** argv) {
   const int rounds = std::atoi(argv[1]);
   const std::string seconds = argv[2];
   const std::string with_fonts = "reference + SDL2 device + the three IPA faces";
-  const std::string title_floor = "reference with a 5 ms timer doing nothing instead of its 10 ms one";
+  const std::string title_floor =
+      "reference with a 5 ms timer doing nothing instead of its 10 ms one";
   const std::string run_floor = "the reference itself (its 10 ms timer)";
-  Comparison startup{"Start-up until the first paint event", "ms", 1.4, {}, {}, {}, with_fonts, {}, {}};
-  Comparison first_frame{"Start-up until the first frame is painted and sent", "ms", 1.4, {}, {}, {}, with_fonts,
-                         {}, {}};
+  Comparison startup{
+      "Start-up until the first paint event", "ms", 1.4, {}, {}, {}, with_fonts, {}, {}};
+  Comparison first_frame{"Start-up until the first frame is painted and sent",
+                         "ms",
+                         1.4,
+                         {},
+                         {},
+                         {},
+                         with_fonts,
+                         {},
+                         {}};
   Comparison memory{"Peak memory (max RSS)", "MiB", 1.35, {}, {}, {}, with_fonts, {}, {}};
-  Comparison run{"CPU over " + seconds + " s of a run in progress (Timer2, 10 ms)", "% of a core", 2.5, {}, {}, {},
-                 run_floor, {}, {}};
-  Comparison title{"CPU over " + seconds + " s of the title flicker (Timer3, 5 ms)", "% of a core", 3.0, {}, {}, {},
-                   title_floor, {}, {}};
-  Comparison run_wakeups{"Wakeups a second during a run in progress, all threads", "/s", 150, {}, {}, {},
-                         run_floor, {}, {}};
-  Comparison title_wakeups{"Wakeups a second on the title screen, all threads", "/s", 250, {}, {}, {},
-                           title_floor, {}, {}};
-  Comparison run_frames{"Frames painted a second during a run in progress", "/s", 1.1, {}, {}, {}, {}, {}, {}};
-  Comparison title_frames{"Frames painted a second on the title screen", "/s", 1.1, {}, {}, {}, {}, {}, {}};
-  for (Comparison* frames : {&run_frames, &title_frames}) frames->yardstick = "the display's refresh rate";
+  Comparison run{"CPU over " + seconds + " s of a run in progress (Timer2, 10 ms)",
+                 "% of a core",
+                 2.5,
+                 {},
+                 {},
+                 {},
+                 run_floor,
+                 {},
+                 {}};
+  Comparison title{"CPU over " + seconds + " s of the title flicker (Timer3, 5 ms)",
+                   "% of a core",
+                   3.0,
+                   {},
+                   {},
+                   {},
+                   title_floor,
+                   {},
+                   {}};
+  Comparison run_wakeups{"Wakeups a second during a run in progress, all threads",
+                         "/s",
+                         150,
+                         {},
+                         {},
+                         {},
+                         run_floor,
+                         {},
+                         {}};
+  Comparison title_wakeups{"Wakeups a second on the title screen, all threads",
+                           "/s",
+                           250,
+                           {},
+                           {},
+                           {},
+                           title_floor,
+                           {},
+                           {}};
+  Comparison run_frames{
+      "Frames painted a second during a run in progress", "/s", 1.1, {}, {}, {}, {}, {}, {}};
+  Comparison title_frames{
+      "Frames painted a second on the title screen", "/s", 1.1, {}, {}, {}, {}, {}, {}};
+  for (Comparison* frames : {&run_frames, &title_frames})
+    frames->yardstick = "the display's refresh rate";
   for (Comparison* wakeups : {&run_wakeups, &title_wakeups}) {
     wakeups->yardstick = wakeups->floor_is;
     wakeups->floor_is.clear();
@@ -308,8 +356,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;
   }
-  for (const Comparison* comparison :
-       {&startup, &first_frame, &memory, &title, &run, &title_wakeups, &run_wakeups, &title_frames, &run_frames}) {
+  for (const Comparison* comparison : {&startup, &first_frame, &memory, &title, &run,
+                                       &title_wakeups, &run_wakeups, &title_frames, &run_frames}) {
     PrintRow(*comparison);
   }
   return 0;

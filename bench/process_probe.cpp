@@ -1,15 +1,12 @@
 // The measurements both compared programs make of themselves.
 #include "process_probe.h"
 
-#include <sys/resource.h>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
-
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -17,10 +14,14 @@
 #include <map>
 #include <sstream>
 
+#include <sys/resource.h>
+
 namespace pelun3::bench {
 namespace {
 
-double Seconds(const timeval& time) { return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6; }
+double Seconds(const timeval& time) {
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+}
 
 double CpuSeconds() {
   rusage usage{};
@@ -29,7 +30,8 @@ double CpuSeconds() {
 }
 
 int64_t SteadyNanoseconds() {
-  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(
+             std::chrono::steady_clock::now().time_since_epoch())
       .count();
 }
 
@@ -109,7 +111,8 @@ void WaitForFirstPaint(const PaintProbe& probe) {
   }
 }
 
-void ReportOverEventLoop(const PaintProbe& probe, const std::string& phase, std::chrono::milliseconds span) {
+void ReportOverEventLoop(const PaintProbe& probe, const std::string& phase,
+                         std::chrono::milliseconds span) {
   QEventLoop loop;
   QTimer::singleShot(span, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   const int64_t frames_before = probe.Frames();
@@ -123,19 +126,21 @@ void ReportOverEventLoop(const PaintProbe& probe, const std::string& phase, std:
   const std::chrono::duration<double> wall = std::chrono::steady_clock::now() - wall_before;
   for (const auto& [thread, use] : UseByThread()) {
     const auto before = use_before.find(thread);
-    const ThreadUse since{use.wakeups - (before == use_before.end() ? 0 : before->second.wakeups),
-                          use.cpu_seconds - (before == use_before.end() ? 0 : before->second.cpu_seconds)};
+    const ThreadUse since{
+        use.wakeups - (before == use_before.end() ? 0 : before->second.wakeups),
+        use.cpu_seconds - (before == use_before.end() ? 0 : before->second.cpu_seconds)};
     // Names with blanks would break the report's fields.
     std::string field = thread;
     for (char& c : field) c = c == ' ' ? '_' : c;
-    std::printf("wakeups %s %s %lld %.4f\n", phase.c_str(), field.c_str(), static_cast<long long>(since.wakeups),
+    std::printf("wakeups %s %s %lld %.4f\n", phase.c_str(), field.c_str(),
+                static_cast<long long>(since.wakeups), wall.count());
+    std::printf("threadcpu %s %s %.4f %.4f\n", phase.c_str(), field.c_str(), since.cpu_seconds,
                 wall.count());
-    std::printf("threadcpu %s %s %.4f %.4f\n", phase.c_str(), field.c_str(), since.cpu_seconds, wall.count());
   }
   std::printf("cpu %s %.4f %.4f\n", phase.c_str(), cpu, wall.count());
   std::printf("xserver %s %.4f %.4f\n", phase.c_str(), server, wall.count());
-  std::printf("frames %s %lld %.4f\n", phase.c_str(), static_cast<long long>(probe.Frames() - frames_before),
-              wall.count());
+  std::printf("frames %s %lld %.4f\n", phase.c_str(),
+              static_cast<long long>(probe.Frames() - frames_before), wall.count());
   std::fflush(stdout);
 }
 

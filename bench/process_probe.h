@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <chrono>
 #include <string>
 
@@ -44,7 +43,8 @@ void WaitForFirstPaint(const PaintProbe& probe);
 // and was woken again (its voluntary context switches), "threadcpu <phase>
 // <thread name> <cpu s> <wall s>", and "xserver <phase> <cpu s> <wall s>",
 // the CPU of the X server meanwhile (PELUN3_BENCH_X_SERVER; 0 without it).
-void ReportOverEventLoop(const PaintProbe& probe, const std::string& phase, std::chrono::milliseconds span);
+void ReportOverEventLoop(const PaintProbe& probe, const std::string& phase,
+                         std::chrono::milliseconds span);
 
 // Writes "refresh <Hz>", the refresh rate of the primary screen as Qt
 // reports it.

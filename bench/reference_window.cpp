@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
-
 #include <cstdio>
 #include <string>
 

@@ -9,8 +9,6 @@
 // own time and the mixer callback's are written to stderr)
 // PELUN3_SOUND_SILENCE_MS sets how long the mixer waits in silence before it
 // closes the device (0: every play reopens it).
-#include <SDL.h>
-
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -26,6 +24,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <SDL.h>
 
 #include "sound/sound_mixer.h"
 
@@ -55,7 +55,8 @@ class DeviceTap {
   // On the audio thread, once the mixer has filled the buffer.
   void Handed(std::span<const int16_t> buffer) {
     const Clock::time_point now = Clock::now();
-    const bool sound = std::any_of(buffer.begin(), buffer.end(), [](int16_t sample) { return sample != 0; });
+    const bool sound =
+        std::any_of(buffer.begin(), buffer.end(), [](int16_t sample) { return sample != 0; });
     const std::lock_guard lock(mutex_);
     if (armed_ && sound && !heard_) {
       heard_ = now;
@@ -85,23 +86,29 @@ void TappedCallback(void*, Uint8* stream, int length) {
   const Clock::time_point called = Clock::now();
   tap.mixer_callback(tap.mixer_userdata, stream, length);
   tap.longest_callback = std::max<Milliseconds>(tap.longest_callback, Clock::now() - called);
-  tap.Handed({reinterpret_cast<const int16_t*>(stream), static_cast<size_t>(length) / sizeof(int16_t)});
+  tap.Handed(
+      {reinterpret_cast<const int16_t*>(stream), static_cast<size_t>(length) / sizeof(int16_t)});
 }
 
 }  // namespace
 
-extern "C" SDL_AudioDeviceID __real_SDL_OpenAudioDevice(const char* device, int capture, const SDL_AudioSpec* desired,
-                                                        SDL_AudioSpec* obtained, int allowed_changes);
+extern "C" SDL_AudioDeviceID __real_SDL_OpenAudioDevice(const char* device, int capture,
+                                                        const SDL_AudioSpec* desired,
+                                                        SDL_AudioSpec* obtained,
+                                                        int allowed_changes);
 
-extern "C" SDL_AudioDeviceID __wrap_SDL_OpenAudioDevice(const char* device, int capture, const SDL_AudioSpec* desired,
-                                                        SDL_AudioSpec* obtained, int allowed_changes) {
+extern "C" SDL_AudioDeviceID __wrap_SDL_OpenAudioDevice(const char* device, int capture,
+                                                        const SDL_AudioSpec* desired,
+                                                        SDL_AudioSpec* obtained,
+                                                        int allowed_changes) {
   SDL_AudioSpec tapped = *desired;
   tap.mixer_callback = desired->callback;
   tap.mixer_userdata = desired->userdata;
   tapped.callback = &TappedCallback;
   tapped.userdata = nullptr;
   SDL_AudioSpec got{};
-  const SDL_AudioDeviceID opened = __real_SDL_OpenAudioDevice(device, capture, &tapped, &got, allowed_changes);
+  const SDL_AudioDeviceID opened =
+      __real_SDL_OpenAudioDevice(device, capture, &tapped, &got, allowed_changes);
   if (obtained != nullptr) *obtained = got;
   if (opened != 0) tap.period = Milliseconds(1000.0 * got.samples / got.freq);
   return opened;
@@ -170,8 +177,9 @@ int main(int argc, char** argv) {
   const char* silence_ms = std::getenv("PELUN3_SOUND_SILENCE_MS");
   {
     pelun3::SoundMixer mixer(pelun3::SoundMixer::Output::kDevice,
-                             silence_ms != nullptr ? std::chrono::milliseconds(std::atoi(silence_ms))
-                                                   : pelun3::SoundMixer::kSilenceBeforeClosing);
+                             silence_ms != nullptr
+                                 ? std::chrono::milliseconds(std::atoi(silence_ms))
+                                 : pelun3::SoundMixer::kSilenceBeforeClosing);
     std::mt19937 phase_random(7);
     std::uniform_int_distribution<int> pause_ms(20, 40);
     for (int trial = 0; trial < trials; ++trial) {
@@ -203,18 +211,22 @@ int main(int argc, char** argv) {
     }
   }
   for (const auto& [wave, times] : playings) {
-    std::fprintf(stderr, "Play of %s: median %.3f ms, max %.3f ms\n", wave.c_str(), Percentile(times, 0.5),
-                 Percentile(times, 1.0));
+    std::fprintf(stderr, "Play of %s: median %.3f ms, max %.3f ms\n", wave.c_str(),
+                 Percentile(times, 0.5), Percentile(times, 1.0));
   }
   std::fprintf(stderr, "The mixer's callback took at most %.3f ms\n", tap.longest_callback.count());
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("VmHWM:")) std::fprintf(stderr, "Peak memory of the process: %s\n", line.c_str() + 6);
+    if (line.starts_with("VmHWM:"))
+      std::fprintf(stderr, "Peak memory of the process: %s\n", line.c_str() + 6);
   }
-  std::printf("| From PlayWave to the device, queue idle (%zu plays of %d sounds) | median %.1f ms, max %.1f ms (%s); "
-              "opening the slowest sound %.1f ms (%s) | — | at most 25 ms | %s | the device takes a buffer every "
-              "%.1f ms |\n",
-              latencies.size(), argc - 2, Percentile(latencies, 0.5), worst, worst_wave.c_str(), slowest,
-              slowest_wave.c_str(), worst <= 25.0 ? "met" : "**missed**", tap.period.count());
+  std::printf(
+      "| From PlayWave to the device, queue idle (%zu plays of %d sounds) | median %.1f ms, max "
+      "%.1f ms (%s); "
+      "opening the slowest sound %.1f ms (%s) | — | at most 25 ms | %s | the device takes a buffer "
+      "every "
+      "%.1f ms |\n",
+      latencies.size(), argc - 2, Percentile(latencies, 0.5), worst, worst_wave.c_str(), slowest,
+      slowest_wave.c_str(), worst <= 25.0 ? "met" : "**missed**", tap.period.count());
   return 0;
 }

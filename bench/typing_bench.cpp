@@ -14,7 +14,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QTest>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -25,11 +24,11 @@
 #include <thread>
 #include <vector>
 
+#include "core/typing_schedule.h"
+#include "sound/sound_mixer.h"
 #include "state/sjis.h"
 #include "window/Unit1.h"
 #include "window/qt_text.h"
-#include "sound/sound_mixer.h"
-#include "core/typing_schedule.h"
 
 namespace {
 
@@ -46,7 +45,8 @@ class PaintLog final : public QObject {
  public:
   explicit PaintLog(QLabel& label) : label_(label) { label_.installEventFilter(this); }
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == &label_ && event->type() == QEvent::Paint) paints.push_back({Clock::now(), label_.text()});
+    if (watched == &label_ && event->type() == QEvent::Paint)
+      paints.push_back({Clock::now(), label_.text()});
     return QObject::eventFilter(watched, event);
   }
   std::vector<Paint> paints;
@@ -86,8 +86,9 @@ class Timings {
   bool Met() const { return std::abs(EndErrorPercent()) <= 1.0 && LatestStepMs() <= 3.0; }
   std::string Text() const {
     char text[160];
-    std::snprintf(text, sizeof text, "end %+.2f %%, latest step %.2f ms late (worst single %.2f ms)", EndErrorPercent(),
-                  LatestStepMs(), WorstSingleStepMs());
+    std::snprintf(text, sizeof text,
+                  "end %+.2f %%, latest step %.2f ms late (worst single %.2f ms)",
+                  EndErrorPercent(), LatestStepMs(), WorstSingleStepMs());
     return text;
   }
 
@@ -113,16 +114,19 @@ void TypeOnce(const Typist& type, PaintLog& log, const std::string& text, Timing
   QString before = QStringLiteral("\x01");  // differs from every step, so step 0 counts
   auto next_paint = log.paints.begin();
   for (size_t step = 0; step < pelun3::TypingStepCount(text.size()); ++step) {
-    const QString shown = pelun3::ToQt(text.substr(0, pelun3::TypedPrefixLength(text.size(), step)));
+    const QString shown =
+        pelun3::ToQt(text.substr(0, pelun3::TypedPrefixLength(text.size(), step)));
     if (shown == before) continue;
     before = shown;
-    next_paint = std::find_if(next_paint, log.paints.end(), [&](const Paint& paint) { return paint.text == shown; });
+    next_paint = std::find_if(next_paint, log.paints.end(),
+                              [&](const Paint& paint) { return paint.text == shown; });
     if (next_paint == log.paints.end()) {
       timings.Late(step, INFINITY);  // never painted
       next_paint = log.paints.begin();
       continue;
     }
-    timings.Late(step, Milliseconds(next_paint->when - (start + pelun3::TypingStepDue(step))).count());
+    timings.Late(step,
+                 Milliseconds(next_paint->when - (start + pelun3::TypingStepDue(step))).count());
   }
 }
 
@@ -196,11 +200,14 @@ int main(int argc, char** argv) {
       TypeOnce(game, game_log, message, game_timings);
       TypeOnce(floor, bare_log, message, floor_timings);
     }
-    std::printf("| Typing %zu bytes (%zu step%s, due %.0f ms), %d times | %s | — | end within 1 %%, no step over "
-                "3 ms late | %s | bare label, same schedule: %s |\n",
-                message.size(), steps, steps == 1 ? "" : "s", Milliseconds(pelun3::TypingEnd(message.size())).count(),
-                repeats, game_timings.Text().c_str(), game_timings.Met() ? "met" : "**missed**",
-                floor_timings.Text().c_str());
+    std::printf(
+        "| Typing %zu bytes (%zu step%s, due %.0f ms), %d times | %s | — | end within 1 %%, no "
+        "step over "
+        "3 ms late | %s | bare label, same schedule: %s |\n",
+        message.size(), steps, steps == 1 ? "" : "s",
+        Milliseconds(pelun3::TypingEnd(message.size())).count(), repeats,
+        game_timings.Text().c_str(), game_timings.Met() ? "met" : "**missed**",
+        floor_timings.Text().c_str());
   }
   return 0;
 }

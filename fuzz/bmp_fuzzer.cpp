@@ -70,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   FUZZ_CHECK(picture.width > 0 && picture.width <= pelun3::kMaxPictureSide);
   FUZZ_CHECK(picture.height > 0 && picture.height <= pelun3::kMaxPictureSide);
-  FUZZ_CHECK(picture.pixels.size() == static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
+  FUZZ_CHECK(picture.pixels.size() ==
+             static_cast<size_t>(picture.width) * static_cast<size_t>(picture.height));
   for (const uint32_t pixel : picture.pixels) FUZZ_CHECK(pixel >> 24 == 0xFF);
 
   // A few header bytes of a run-length file can claim millions of pixels;

@@ -4,8 +4,6 @@
 // folder in the file's place. The load may only fail with the game's own
 // errors, must stop at the first broken file, and what it loads must come
 // back unchanged through the saves' bytes.
-#include <unistd.h>
-
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <unistd.h>
 
 #include "fuzz_check.h"
 #include "state/game_error.h"
@@ -137,7 +137,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   // ex.dat counts as reached once my.dat was read whole, whether it then
   // opened or not: the close writes it from then on.
-  if (error.empty() || IsIoError(error)) FUZZ_CHECK(progress.achievements_reached == (first_broken >= 1));
+  if (error.empty() || IsIoError(error))
+    FUZZ_CHECK(progress.achievements_reached == (first_broken >= 1));
   FUZZ_CHECK(state.tmy.days_left == 0);
   const auto loaded = InLoadOrder(tables);
   for (size_t t = 0; t < loaded.size(); ++t) {

@@ -2,12 +2,12 @@
 // and number lines in an order the input chooses. What was read must come back
 // unchanged through the writer, and a number line may only fail with the
 // game's "not a number" error.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdint>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 #include "fuzz_check.h"
 #include "state/game_error.h"
@@ -22,7 +22,8 @@ using Value = std::variant<std::string, int32_t>;
 
 // Reads in the order of `numbers` (bit i set: read i is a number line) and
 // collects what was read; a number that failed is left out.
-std::vector<Value> ReadAll(const std::string& bytes, uint64_t numbers, const std::string& bad_number) {
+std::vector<Value> ReadAll(const std::string& bytes, uint64_t numbers,
+                           const std::string& bad_number) {
   pelun3::TextLineReader reader(bytes);
   std::vector<Value> values;
   for (int i = 0; i < kReads; ++i) {

@@ -4,15 +4,15 @@
 // plays, lying inside the file; those samples in a canonical file come back
 // the same, and that file cut short anywhere is refused. The mixer's load
 // fails only with its SoundError.
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include <stdlib.h>
+#include <unistd.h>
 
 #include "fuzz_check.h"
 #include "media/wave_reader.h"
@@ -92,7 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string canonical = CanonicalWave(wave);
     const PcmWave again = pelun3::ReadWave(canonical);
-    FUZZ_CHECK(again.channels == wave.channels && again.bits == wave.bits && again.rate == wave.rate);
+    FUZZ_CHECK(again.channels == wave.channels && again.bits == wave.bits &&
+               again.rate == wave.rate);
     FUZZ_CHECK(again.samples == wave.samples);
     for (size_t cut = 0; cut < canonical.size(); cut += 1 + cut / 4) {
       FUZZ_CHECK(Refused(std::string_view(canonical).substr(0, cut)));
@@ -101,7 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
 
   static const WaveFile file;
-  std::ofstream(file.path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(size));
+  std::ofstream(file.path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(size));
   try {
     Mixer().Free(Mixer().OpenWave(file.path));
   } catch (const pelun3::SoundError&) {

@@ -2,9 +2,9 @@
 // the sound mixer, the window, and the event loop until the window is closed,
 // with the sound device and the pads started after the window's first frame.
 #include <QApplication>
-#include <QTimer>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -13,12 +13,12 @@
 #include "core/command_line.h"
 #include "core/game_folders.h"
 #include "core/start_seed.h"
-#include "window/process_tuning.h"
 #include "window/Unit1.h"
 #include "window/after_first_frame.h"
 #include "window/ending_signals.h"
 #include "window/picture_file.h"
 #include "window/play_settings.h"
+#include "window/process_tuning.h"
 #include "window/sound_start.h"
 
 #ifndef PELUN3_VERSION
@@ -33,10 +33,10 @@
 int main(int argc, char* argv[]) {
   // Read before the toolkit starts, so that --help, --version and a wrong
   // option need no display.
-  const pelun3::CommandLine command_line = pelun3::ParseCommandLine(
-      std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
-      pelun3::ProcessEnvironment()(pelun3::kNoFlashVariable),
-      pelun3::ProcessEnvironment()(pelun3::kNoSoundVariable));
+  const pelun3::CommandLine command_line =
+      pelun3::ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc),
+                               pelun3::ProcessEnvironment()(pelun3::kNoFlashVariable),
+                               pelun3::ProcessEnvironment()(pelun3::kNoSoundVariable));
   switch (command_line.action) {
     case pelun3::CommandLine::Action::kHelp:
       std::fputs(pelun3::HelpText("pelun3").c_str(), stdout);
@@ -62,11 +62,11 @@ int main(int argc, char* argv[]) {
   // The window is designed left to right; Qt's -reverse must not mirror it.
   QApplication::setLayoutDirection(Qt::LeftToRight);
 
-  const pelun3::GamePaths paths =
-      pelun3::ChooseGamePaths(pelun3::ExecutableFolder(),
-                              pelun3::ProcessEnvironment(), {PELUN3_DATA_FROM_EXECUTABLE});
+  const pelun3::GamePaths paths = pelun3::ChooseGamePaths(
+      pelun3::ExecutableFolder(), pelun3::ProcessEnvironment(), {PELUN3_DATA_FROM_EXECUTABLE});
   // The task bar's picture of the game; without the file the window has none.
-  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(pelun3::PictureFileOrNone(paths.Picture("pelun3.bmp")))));
+  QApplication::setWindowIcon(
+      QIcon(QPixmap::fromImage(pelun3::PictureFileOrNone(paths.Picture("pelun3.bmp")))));
 
   // The waves of start-up are opened before the output starts.
   pelun3::SoundMixer mixer(pelun3::SoundMixer::Output::kNone);

@@ -13,7 +13,8 @@ inline void Put16(std::string& out, uint16_t value) {
 }
 
 inline void Put32(std::string& out, uint32_t value) {
-  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((value >> shift) & 0xFF));
+  for (int shift = 0; shift < 32; shift += 8)
+    out.push_back(static_cast<char>((value >> shift) & 0xFF));
 }
 
 }  // namespace pelun3

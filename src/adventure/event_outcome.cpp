@@ -46,7 +46,8 @@ void Apply(const Changes& changes, GameState& state) {
 
 Outcome Damage(const std::string& text_before, int32_t formula, const std::string& text_after) {
   const int32_t damage = std::max(formula, 1);
-  return {colour::kRed, text_before + std::to_string(damage) + text_after,
+  return {colour::kRed,
+          text_before + std::to_string(damage) + text_after,
           {.hp = wrap::Sub(0, damage)}};
 }
 

@@ -11,11 +11,16 @@ namespace {
 
 std::span<const Event> EventsOf(EventGroup group) {
   switch (group) {
-    case EventGroup::kFight: return FightEvents();
-    case EventGroup::kHardTrap: return HardTrapEvents();
-    case EventGroup::kTrap: return TrapEvents();
-    case EventGroup::kBlessing: return BlessingEvents();
-    case EventGroup::kWonder: return WonderEvents();
+    case EventGroup::kFight:
+      return FightEvents();
+    case EventGroup::kHardTrap:
+      return HardTrapEvents();
+    case EventGroup::kTrap:
+      return TrapEvents();
+    case EventGroup::kBlessing:
+      return BlessingEvents();
+    case EventGroup::kWonder:
+      return WonderEvents();
   }
   throw std::logic_error("unknown event group");
 }

@@ -93,11 +93,13 @@ void LastBattleIfDue(Game& game, DeferredPictureErrors& pictures) {
   game.screen.SetMessageColour(colour::kRed);
   if (tmy.stat_str >= kLastBattleStrength) {
     game.screen.ShowText(
-        Sjis("時は来た・・・・\r歳後のボス・イレイサーとの戦い!!\rあなたは勝利した!!\rレベルが急上昇した!!"
+        Sjis("時は来た・・・・\r歳後のボス・イレイサーとの戦い!!\rあなたは勝利した!!"
+             "\rレベルが急上昇した!!"
              "\rあなたは寿命で死んだ"));
     tmy.lv = wrap::Add(tmy.lv, kLastBattleLevels);
   } else {
-    game.screen.ShowText(Sjis("時は来た・・・・\r歳後のボス・イレイサーとの戦い!!\rあなたは負けた!!"));
+    game.screen.ShowText(
+        Sjis("時は来た・・・・\r歳後のボス・イレイサーとの戦い!!\rあなたは負けた!!"));
   }
   tmy.hp = 0;
 }

@@ -7,7 +7,8 @@ namespace pelun3 {
 
 std::optional<int32_t> PickLine(const TextTable& table, RandomSource& random) {
   const auto pickable_end = table.begin() + kPickableLines;
-  if (std::all_of(table.begin(), pickable_end, [](const std::string& line) { return line.empty(); })) {
+  if (std::all_of(table.begin(), pickable_end,
+                  [](const std::string& line) { return line.empty(); })) {
     return std::nullopt;
   }
   for (;;) {

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "state/game_state.h"
 #include "core/random_source.h"
+#include "state/game_state.h"
 
 namespace pelun3 {
 

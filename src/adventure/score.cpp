@@ -65,7 +65,8 @@ std::string FormatScore(int32_t value) {
   static const std::string& oku_sign = Sjis("億");
   static const std::string& man_sign = Sjis("万");
   const std::string sign = value < 0 ? "-" : "";
-  if (oku != 0) return sign + std::to_string(oku) + oku_sign + FourDigits(man) + man_sign + FourDigits(units);
+  if (oku != 0)
+    return sign + std::to_string(oku) + oku_sign + FourDigits(man) + man_sign + FourDigits(units);
   if (man != 0) return sign + std::to_string(man) + man_sign + FourDigits(units);
   return sign + std::to_string(units);
 }

@@ -24,16 +24,24 @@ struct Trap {
   int32_t damage_offset;
 };
 
-constexpr Trap kHardTrap{
-    2, "凶暴なワナがあった!!\rワナを解除した!!\rMPを2消費した\r経験値が2増えた",
-    "凶暴なワナがあった!!\rMpが足りない!!\r", 3, 2, 0};
-constexpr Trap kOrdinaryTrap{1, "ワナがあった!!\rワナを解除した!!\rMPを1消費した\r経験値が1増えた",
-                             "ワナがあった!!\rMpが足りない!!\r", 2, 1, 1};
+constexpr Trap kHardTrap{2,
+                         "凶暴なワナがあった!!\rワナを解除した!!\rMPを2消費した\r経験値が2増えた",
+                         "凶暴なワナがあった!!\rMpが足りない!!\r",
+                         3,
+                         2,
+                         0};
+constexpr Trap kOrdinaryTrap{1,
+                             "ワナがあった!!\rワナを解除した!!\rMPを1消費した\r経験値が1増えた",
+                             "ワナがあった!!\rMpが足りない!!\r",
+                             2,
+                             1,
+                             1};
 
 Outcome Spring(Game& game, const Trap& trap) {
   const Tmy& tmy = game.state.tmy;
   if (tmy.mp >= trap.mp_cost) {
-    return {colour::kWhite, Sjis(trap.disarmed),
+    return {colour::kWhite,
+            Sjis(trap.disarmed),
             {.exp = trap.mp_cost, .mp = wrap::Sub(0, trap.mp_cost)}};
   }
   const int32_t spread = game.random.Random(trap.damage_spread);

@@ -12,7 +12,8 @@ namespace {
 
 // The gold grows by half, rounded up: gold + (gold + 1) div 2.
 Outcome DreamCastle(Game& game) {
-  return {colour::kYellow, Sjis("夢のザルバロス城を発見した！\rお金が1.5倍になった!!"),
+  return {colour::kYellow,
+          Sjis("夢のザルバロス城を発見した！\rお金が1.5倍になった!!"),
           {.gold = wrap::Div(wrap::Add(game.state.tmy.gold, 1), 2), .days_left = -10}};
 }
 
@@ -29,12 +30,14 @@ Outcome Companion(Game& game) {
 }
 
 Outcome TimeCastle(Game&) {
-  return {colour::kYellow, Sjis("幻の時間城を発見した!!\r時間が１０日さかのぼった!!"),
+  return {colour::kYellow,
+          Sjis("幻の時間城を発見した!!\r時間が１０日さかのぼった!!"),
           {.days_left = 10}};
 }
 
 Outcome Meeting(Game&) {
-  return {colour::kYellow, Sjis("なんと儚きザルバロスにであった！\rお金を100くれた!!"),
+  return {colour::kYellow,
+          Sjis("なんと儚きザルバロスにであった！\rお金を100くれた!!"),
           {.gold = 100, .days_left = -5}};
 }
 
@@ -43,7 +46,12 @@ constexpr Event kNothing{nullptr, "black.bmp", Nothing};
 constexpr Event kFleeingEnemy{"teki.wav", "teki.bmp", FleeingEnemy};
 
 constexpr std::array<Event, 9> kWonderEvents{
-    kDreamCastle, kDreamCastle, kNothing, kNothing, kFleeingEnemy, kFleeingEnemy,
+    kDreamCastle,
+    kDreamCastle,
+    kNothing,
+    kNothing,
+    kFleeingEnemy,
+    kFleeingEnemy,
     Event{"nakama.wav", "nakama.bmp", Companion},
     Event{"toki.wav", "toki.bmp", TimeCastle},
     Event{"zaru.wav", "zaru2.bmp", Meeting},

@@ -28,8 +28,8 @@ void reClick(Game& game) {
   screen.SetCaption(Control::moji_l, Sjis("どうしますか？"));
   PutHeroAtStart(game.state);
   screen.SetMessageColour(colour::kWhite);
-  for (Control button : {Control::bouken_b, Control::magic_b, Control::item_b, Control::tokkun_b,
-                         Control::shop_b}) {
+  for (Control button :
+       {Control::bouken_b, Control::magic_b, Control::item_b, Control::tokkun_b, Control::shop_b}) {
     screen.SetEnabled(button, true);
   }
   game.state.phase = RunPhase::kRunInProgress;

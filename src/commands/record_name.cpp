@@ -24,7 +24,8 @@ struct Character {
 Character CharacterAt(std::string_view text, size_t pos) {
   const auto byte = static_cast<unsigned char>(text[pos]);
   if (IsCp932LeadByte(byte)) {
-    const bool whole = pos + 1 < text.size() && IsCp932TrailByte(static_cast<unsigned char>(text[pos + 1]));
+    const bool whole =
+        pos + 1 < text.size() && IsCp932TrailByte(static_cast<unsigned char>(text[pos + 1]));
     return whole ? Character{2, true} : Character{1, false};
   }
   return {1, !IsControl(byte)};

@@ -10,9 +10,22 @@ namespace {
 
 // The toolkit's options that take the next argument as their value.
 constexpr std::array<std::string_view, 16> kToolkitOptionsWithValue = {
-    "platform", "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry",
-    "qwindowicon", "icon", "qwindowtitle", "title", "session", "display", "name", "visual",
-    "style", "stylesheet",
+    "platform",
+    "platformpluginpath",
+    "platformtheme",
+    "plugin",
+    "qwindowgeometry",
+    "geometry",
+    "qwindowicon",
+    "icon",
+    "qwindowtitle",
+    "title",
+    "session",
+    "display",
+    "name",
+    "visual",
+    "style",
+    "stylesheet",
 };
 // The toolkit's options without a value.
 constexpr std::array<std::string_view, 6> kToolkitFlags = {
@@ -20,7 +33,9 @@ constexpr std::array<std::string_view, 6> kToolkitFlags = {
 };
 // The toolkit's options that also take their value after "=".
 constexpr std::array<std::string_view, 3> kToolkitOptionsWithAttachedValue = {
-    "style", "stylesheet", "qmljsdebugger",
+    "style",
+    "stylesheet",
+    "qmljsdebugger",
 };
 
 template <size_t N>
@@ -132,7 +147,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
       continue;
     }
     const size_t equals = name.find('=');
-    if (equals != std::string_view::npos && OneOf(kToolkitOptionsWithAttachedValue, name.substr(0, equals))) {
+    if (equals != std::string_view::npos &&
+        OneOf(kToolkitOptionsWithAttachedValue, name.substr(0, equals))) {
       continue;
     }
     return UsageError("unknown option '" + argument + "'");
@@ -142,7 +158,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
 
 std::string UsageLine(const std::string& program) {
   return "usage: " + program +
-         " [--scale N] [--fullscreen] [--volume N] [--no-sound] [--no-flash] [--help] [--version] [Qt options]";
+         " [--scale N] [--fullscreen] [--volume N] [--no-sound] [--no-flash] [--help] [--version] "
+         "[Qt options]";
 }
 
 std::string HelpText(const std::string& program) {

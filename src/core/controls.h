@@ -7,10 +7,32 @@
 namespace pelun3 {
 
 enum class Control {
-  cg, moji_l, state_l, stage_l, time_l, score_l, hi_l, hp_l, mp_l, score_ll,
-  bouken_b, magic_b, tokkun_b, shop_b, item_b, re, BitBtn1,
-  entry_box, entry_l, Button2, Button3,
-  listbox, list, about_l, ok_b, Button1,
+  cg,
+  moji_l,
+  state_l,
+  stage_l,
+  time_l,
+  score_l,
+  hi_l,
+  hp_l,
+  mp_l,
+  score_ll,
+  bouken_b,
+  magic_b,
+  tokkun_b,
+  shop_b,
+  item_b,
+  re,
+  BitBtn1,
+  entry_box,
+  entry_l,
+  Button2,
+  Button3,
+  listbox,
+  list,
+  about_l,
+  ok_b,
+  Button1,
 };
 
 enum class Timer { Timer1, Timer2, Timer3 };

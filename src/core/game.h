@@ -2,11 +2,11 @@
 // the window and random source it works through. Every rule takes a Game.
 #pragma once
 
+#include "core/random_source.h"
 #include "core/screen.h"
 #include "core/session.h"
 #include "state/game_paths.h"
 #include "state/game_state.h"
-#include "core/random_source.h"
 #include "state/record_files.h"
 
 namespace pelun3 {

@@ -1,18 +1,18 @@
 #include "core/game_folders.h"
 
-#include <stdlib.h>
-#include <sys/auxv.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "state/game_error.h"
+#include <stdlib.h>
+#include <sys/auxv.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "state/file_reading.h"
 #include "state/file_writing.h"
+#include "state/game_error.h"
 #include "state/path_text.h"
 
 namespace pelun3 {
@@ -49,7 +49,8 @@ void MakeFolder(const fs::path& folder) {
     const int error = errno;
     // Another start may have made it meanwhile; only a folder will do.
     struct stat status {};
-    if (error == EEXIST && ::stat(level->c_str(), &status) == 0 && S_ISDIR(status.st_mode)) continue;
+    if (error == EEXIST && ::stat(level->c_str(), &status) == 0 && S_ISDIR(status.st_mode))
+      continue;
     throw IoError(error);
   }
 }
@@ -143,7 +144,8 @@ void SeedRecordsFolder(const GamePaths& paths) {
   if (paths.RecordsFolder().empty()) throw IoError(ENOENT);
   NamingOnError(paths.RecordsFolder(), [&] { MakeFolder(paths.RecordsFolder()); });
   for (const char* file : {"my.dat", "ex.dat"}) {
-    NamingOnError(paths.Record(file), [&] { CopyIfMissing(paths.CleanRecord(file), paths.Record(file)); });
+    NamingOnError(paths.Record(file),
+                  [&] { CopyIfMissing(paths.CleanRecord(file), paths.Record(file)); });
   }
 }
 

@@ -15,8 +15,9 @@ std::vector<std::pair<Control, std::string>> OpeningCaptions() {
   const std::string status =
       Sjis("Braver Pelun-Pelun    －ﾄﾞｺﾏﾃﾞﾂﾂﾞｸﾉﾀﾞﾛｳ ? －2000/04           －created           －") +
       Sjis(" pelun3 team") +
-      Sjis("        ............     ...............              ......             .......   "
-           "         ........ Explorer !!!!!!!!!! Yet,body not broken");
+      Sjis(
+          "        ............     ...............              ......             .......   "
+          "         ........ Explorer !!!!!!!!!! Yet,body not broken");
   return {
       {Control::moji_l, message},
       {Control::state_l, status},

@@ -25,7 +25,9 @@ class Bytes {
   explicit Bytes(std::string_view data) : data_(data) {}
 
   std::size_t Size() const { return data_.size(); }
-  bool Holds(uint64_t at, uint64_t length) const { return at <= data_.size() && length <= data_.size() - at; }
+  bool Holds(uint64_t at, uint64_t length) const {
+    return at <= data_.size() && length <= data_.size() - at;
+  }
   uint32_t U8(uint64_t at) const {
     if (!Holds(at, 1)) Damaged("the file ends inside its headers");
     return static_cast<unsigned char>(data_[at]);
@@ -87,8 +89,8 @@ Layout ReadLayout(const Bytes& file) {
     height = file.U16(20);
     planes = file.U16(22);
     layout.bits = static_cast<int>(file.U16(24));
-  } else if (layout.header_size == kInfoHeaderSize || layout.header_size == 52 || layout.header_size == 56 ||
-             layout.header_size == 108 || layout.header_size == 124) {
+  } else if (layout.header_size == kInfoHeaderSize || layout.header_size == 52 ||
+             layout.header_size == 56 || layout.header_size == 108 || layout.header_size == 124) {
     const int64_t width = file.S32(18);
     if (width <= 0 || width > kMaxPictureSide) Damaged("the width is out of range");
     layout.width = static_cast<int>(width);
@@ -105,8 +107,8 @@ Layout ReadLayout(const Bytes& file) {
   if (planes != 1) Damaged("a bitmap has one plane");
   layout.top_down = height < 0;
   height = height < 0 ? -height : height;
-  if (layout.width <= 0 || layout.width > kMaxPictureSide || height <= 0 || height > kMaxPictureSide ||
-      int64_t{layout.width} * height > kMaxPicturePixels) {
+  if (layout.width <= 0 || layout.width > kMaxPictureSide || height <= 0 ||
+      height > kMaxPictureSide || int64_t{layout.width} * height > kMaxPicturePixels) {
     Damaged("the picture's size is out of range");
   }
   layout.height = static_cast<int>(height);
@@ -136,7 +138,8 @@ Layout ReadLayout(const Bytes& file) {
 std::vector<Channel> ReadChannels(const Bytes& file, const Layout& layout) {
   uint32_t masks[3];
   if (layout.compression == kBitFields) {
-    for (int i = 0; i < 3; ++i) masks[i] = file.U32(kFileHeaderSize + kInfoHeaderSize + 4 * static_cast<uint64_t>(i));
+    for (int i = 0; i < 3; ++i)
+      masks[i] = file.U32(kFileHeaderSize + kInfoHeaderSize + 4 * static_cast<uint64_t>(i));
   } else if (layout.bits == 16) {
     masks[0] = 0x7C00, masks[1] = 0x03E0, masks[2] = 0x001F;
   } else {
@@ -145,7 +148,8 @@ std::vector<Channel> ReadChannels(const Bytes& file, const Layout& layout) {
   if ((masks[0] & masks[1]) != 0 || (masks[0] & masks[2]) != 0 || (masks[1] & masks[2]) != 0) {
     Damaged("two colour masks share bits");
   }
-  return {Channel(masks[0], layout.bits), Channel(masks[1], layout.bits), Channel(masks[2], layout.bits)};
+  return {Channel(masks[0], layout.bits), Channel(masks[1], layout.bits),
+          Channel(masks[2], layout.bits)};
 }
 
 // Where the headers end and the palette or the masks begin.
@@ -157,7 +161,8 @@ uint64_t HeadersEnd(const Layout& layout) {
   return end;
 }
 
-std::vector<uint32_t> ReadPalette(const Bytes& file, const Layout& layout, uint64_t start, uint64_t pixels_at) {
+std::vector<uint32_t> ReadPalette(const Bytes& file, const Layout& layout, uint64_t start,
+                                  uint64_t pixels_at) {
   if (layout.bits > 8) return {};
   const uint32_t most = uint32_t{1} << layout.bits;
   if (layout.colours_used > most) Damaged("the palette is longer than its pixels can name");
@@ -179,8 +184,9 @@ class Canvas {
     picture_.width = layout.width;
     picture_.height = layout.height;
     // Pixels a run-length file skips stay black, as Qt and Windows leave them.
-    picture_.pixels.assign(static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height),
-                           0xFF000000u);
+    picture_.pixels.assign(
+        static_cast<std::size_t>(layout.width) * static_cast<std::size_t>(layout.height),
+        0xFF000000u);
   }
 
   uint32_t Colour(uint32_t index) const {
@@ -189,8 +195,8 @@ class Canvas {
   }
   // `row` counts from the top.
   void Put(int x, int row, uint32_t colour) {
-    picture_.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)] =
-        colour;
+    picture_.pixels[static_cast<std::size_t>(row) * static_cast<std::size_t>(width_) +
+                    static_cast<std::size_t>(x)] = colour;
   }
   DecodedPicture Take() { return std::move(picture_); }
 
@@ -202,8 +208,11 @@ class Canvas {
 
 void DecodeRows(std::string_view pixels, const Layout& layout, const std::vector<Channel>& channels,
                 Canvas& canvas) {
-  const uint64_t stride = (uint64_t{static_cast<uint32_t>(layout.width)} * static_cast<uint32_t>(layout.bits) + 31) / 32 * 4;
-  if (stride * static_cast<uint64_t>(layout.height) > pixels.size()) Damaged("the pixels are cut short");
+  const uint64_t stride =
+      (uint64_t{static_cast<uint32_t>(layout.width)} * static_cast<uint32_t>(layout.bits) + 31) /
+      32 * 4;
+  if (stride * static_cast<uint64_t>(layout.height) > pixels.size())
+    Damaged("the pixels are cut short");
   const Bytes data(pixels);
   for (int line = 0; line < layout.height; ++line) {
     const int row = layout.top_down ? line : layout.height - 1 - line;
@@ -222,12 +231,14 @@ void DecodeRows(std::string_view pixels, const Layout& layout, const std::vector
           colour = canvas.Colour(data.U8(start + ux));
           break;
         case 24:
-          colour = 0xFF000000u | data.U8(start + 3 * ux + 2) << 16 | data.U8(start + 3 * ux + 1) << 8 |
-                   data.U8(start + 3 * ux);
+          colour = 0xFF000000u | data.U8(start + 3 * ux + 2) << 16 |
+                   data.U8(start + 3 * ux + 1) << 8 | data.U8(start + 3 * ux);
           break;
         default: {
-          const uint32_t pixel = layout.bits == 16 ? data.U16(start + 2 * ux) : data.U32(start + 4 * ux);
-          colour = 0xFF000000u | channels[0].Of(pixel) << 16 | channels[1].Of(pixel) << 8 | channels[2].Of(pixel);
+          const uint32_t pixel =
+              layout.bits == 16 ? data.U16(start + 2 * ux) : data.U32(start + 4 * ux);
+          colour = 0xFF000000u | channels[0].Of(pixel) << 16 | channels[1].Of(pixel) << 8 |
+                   channels[2].Of(pixel);
         }
       }
       canvas.Put(x, row, colour);
@@ -249,11 +260,13 @@ void DecodeRunLengths(std::string_view stream, const Layout& layout, Canvas& can
   int64_t x = 0;
   int64_t line = 0;  // from the bottom
   const auto put = [&](uint32_t index) {
-    canvas.Put(static_cast<int>(x), static_cast<int>(layout.height - 1 - line), canvas.Colour(index));
+    canvas.Put(static_cast<int>(x), static_cast<int>(layout.height - 1 - line),
+               canvas.Colour(index));
     ++x;
   };
   const auto room = [&](int64_t count) {
-    if (line >= layout.height || x + count > layout.width) Damaged("a run of pixels leaves the picture");
+    if (line >= layout.height || x + count > layout.width)
+      Damaged("a run of pixels leaves the picture");
   };
   for (;;) {
     need(at, 2);
@@ -262,7 +275,8 @@ void DecodeRunLengths(std::string_view stream, const Layout& layout, Canvas& can
     at += 2;
     if (count > 0) {
       room(count);
-      for (uint32_t i = 0; i < count; ++i) put(four_bits ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value);
+      for (uint32_t i = 0; i < count; ++i)
+        put(four_bits ? (i % 2 == 0 ? value >> 4 : value & 0xF) : value);
       continue;
     }
     switch (value) {
@@ -309,7 +323,8 @@ DecodedPicture DecodeBmp(std::string_view file_bytes) {
   // The layout and the masks were read inside the file, so the headers end
   // inside it too.
   const uint64_t headers_end = HeadersEnd(layout);
-  if (pixels_at < headers_end || pixels_at > file.Size()) Damaged("the pixels are said to lie outside the file");
+  if (pixels_at < headers_end || pixels_at > file.Size())
+    Damaged("the pixels are said to lie outside the file");
   std::string_view pixels = file.From(pixels_at);
   if (layout.image_size > pixels.size()) Damaged("the pixels are shorter than the header says");
   Canvas canvas(layout, ReadPalette(file, layout, headers_end, pixels_at));

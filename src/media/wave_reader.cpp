@@ -12,14 +12,18 @@ constexpr uint16_t kPcm = 1;
 constexpr uint16_t kExtensible = 0xFFFE;
 // The extensible format's subformat for PCM after its first two bytes, the
 // tag: KSDATAFORMAT_SUBTYPE_PCM.
-constexpr std::string_view kPcmGuidTail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71", 14);
+constexpr std::string_view kPcmGuidTail("\x00\x00\x00\x00\x10\x00\x80\x00\x00\xAA\x00\x38\x9B\x71",
+                                        14);
 
 [[noreturn]] void Damaged(const char* why) { throw DamagedWaveError(why); }
 
 uint32_t U16(std::string_view bytes, std::size_t at) {
-  return static_cast<unsigned char>(bytes[at]) | static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
+  return static_cast<unsigned char>(bytes[at]) |
+         static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + 1])) << 8;
 }
-uint32_t U32(std::string_view bytes, std::size_t at) { return U16(bytes, at) | U16(bytes, at + 2) << 16; }
+uint32_t U32(std::string_view bytes, std::size_t at) {
+  return U16(bytes, at) | U16(bytes, at + 2) << 16;
+}
 
 PcmWave ReadFormat(std::string_view chunk) {
   if (chunk.size() < 16) Damaged("the format chunk is too short");
@@ -30,21 +34,25 @@ PcmWave ReadFormat(std::string_view chunk) {
   const uint32_t block = U16(chunk, 12);
   wave.bits = static_cast<int>(U16(chunk, 14));
   if (tag == kExtensible) {
-    if (chunk.size() < 40 || U16(chunk, 16) < 22) Damaged("the extensible format chunk is too short");
+    if (chunk.size() < 40 || U16(chunk, 16) < 22)
+      Damaged("the extensible format chunk is too short");
     const uint32_t valid_bits = U16(chunk, 18);
     if (U16(chunk, 24) != kPcm || chunk.substr(26, kPcmGuidTail.size()) != kPcmGuidTail) {
       Damaged("the samples are not uncompressed PCM");
     }
-    if (valid_bits == 0 || valid_bits > static_cast<uint32_t>(wave.bits)) Damaged("the valid bits do not fit the sample");
+    if (valid_bits == 0 || valid_bits > static_cast<uint32_t>(wave.bits))
+      Damaged("the valid bits do not fit the sample");
   } else if (tag != kPcm) {
     Damaged("the samples are not uncompressed PCM");
   }
   if (wave.channels != 1 && wave.channels != 2) Damaged("the mixer plays mono and stereo sounds");
-  if (wave.bits != 8 && wave.bits != 16 && wave.bits != 24 && wave.bits != 32) Damaged("the sample size is not 8, 16, 24 or 32 bits");
+  if (wave.bits != 8 && wave.bits != 16 && wave.bits != 24 && wave.bits != 32)
+    Damaged("the sample size is not 8, 16, 24 or 32 bits");
   if (rate < kMinWaveRate || rate > kMaxWaveRate) Damaged("the sample rate is out of range");
   wave.rate = static_cast<int>(rate);
   // The byte rate is left unchecked: nothing is read by it.
-  if (block != static_cast<uint32_t>(wave.channels * wave.bits / 8)) Damaged("the frame size does not fit the format");
+  if (block != static_cast<uint32_t>(wave.channels * wave.bits / 8))
+    Damaged("the frame size does not fit the format");
   return wave;
 }
 

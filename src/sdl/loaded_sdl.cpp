@@ -9,50 +9,50 @@
 // A program that links SDL2 itself as well (a test's virtual pad) reaches the
 // same library: the system opens a library only once.
 #define SDL_DISABLE_ANALYZE_MACROS 1  // SDL_strcasecmp stays SDL's, not the C library's.
+#include <string>
+
 #include <SDL.h>
 #include <dlfcn.h>
 #include <strings.h>
-
-#include <string>
 
 namespace {
 
 // Each function SDL gives the game: its return type, name, parameters, the
 // arguments passed on, and what it returns without the library. A function
 // the game starts to call has to be added here, or the game does not link.
-#define PELUN3_SDL_FUNCTIONS(F)                                                                  \
-  F(const char*, SDL_GetError, (void), (), Loaded().error.c_str())                               \
-  F(int, SDL_InitSubSystem, (Uint32 flags), (flags), -1)                                         \
-  F(void, SDL_QuitSubSystem, (Uint32 flags), (flags), void())                                    \
-  F(SDL_bool, SDL_SetHint, (const char* name, const char* value), (name, value), SDL_FALSE)      \
-  F(const char*, SDL_GetHint, (const char* name), (name), nullptr)                               \
-  F(SDL_AudioDeviceID, SDL_OpenAudioDevice,                                                      \
-    (const char* device, int is_capture, const SDL_AudioSpec* desired, SDL_AudioSpec* obtained,  \
-     int allowed_changes),                                                                       \
-    (device, is_capture, desired, obtained, allowed_changes), 0)                                 \
-  F(void, SDL_PauseAudioDevice, (SDL_AudioDeviceID device, int pause_on), (device, pause_on),    \
-    void())                                                                                      \
-  F(void, SDL_CloseAudioDevice, (SDL_AudioDeviceID device), (device), void())                    \
-  F(void, SDL_LockAudioDevice, (SDL_AudioDeviceID device), (device), void())                     \
-  F(void, SDL_UnlockAudioDevice, (SDL_AudioDeviceID device), (device), void())                   \
-  F(int, SDL_BuildAudioCVT,                                                                      \
-    (SDL_AudioCVT * cvt, SDL_AudioFormat src_format, Uint8 src_channels, int src_rate,          \
-     SDL_AudioFormat dst_format, Uint8 dst_channels, int dst_rate),                             \
-    (cvt, src_format, src_channels, src_rate, dst_format, dst_channels, dst_rate), -1)          \
-  F(int, SDL_ConvertAudio, (SDL_AudioCVT * cvt), (cvt), -1)                                      \
-  F(SDL_GameController*, SDL_GameControllerOpen, (int joystick_index), (joystick_index),        \
-    nullptr)                                                                                     \
-  F(void, SDL_GameControllerClose, (SDL_GameController * pad), (pad), void())                    \
-  F(SDL_Joystick*, SDL_GameControllerGetJoystick, (SDL_GameController * pad), (pad), nullptr)   \
-  F(SDL_JoystickID, SDL_JoystickInstanceID, (SDL_Joystick * joystick), (joystick), -1)          \
-  F(int, SDL_PollEvent, (SDL_Event * event), (event), 0)                                         \
-  F(int, SDL_strcasecmp, (const char* first, const char* second), (first, second),              \
+#define PELUN3_SDL_FUNCTIONS(F)                                                                   \
+  F(const char*, SDL_GetError, (void), (), Loaded().error.c_str())                                \
+  F(int, SDL_InitSubSystem, (Uint32 flags), (flags), -1)                                          \
+  F(void, SDL_QuitSubSystem, (Uint32 flags), (flags), void())                                     \
+  F(SDL_bool, SDL_SetHint, (const char* name, const char* value), (name, value), SDL_FALSE)       \
+  F(const char*, SDL_GetHint, (const char* name), (name), nullptr)                                \
+  F(SDL_AudioDeviceID, SDL_OpenAudioDevice,                                                       \
+    (const char* device, int is_capture, const SDL_AudioSpec* desired, SDL_AudioSpec* obtained,   \
+     int allowed_changes),                                                                        \
+    (device, is_capture, desired, obtained, allowed_changes), 0)                                  \
+  F(void, SDL_PauseAudioDevice, (SDL_AudioDeviceID device, int pause_on), (device, pause_on),     \
+    void())                                                                                       \
+  F(void, SDL_CloseAudioDevice, (SDL_AudioDeviceID device), (device), void())                     \
+  F(void, SDL_LockAudioDevice, (SDL_AudioDeviceID device), (device), void())                      \
+  F(void, SDL_UnlockAudioDevice, (SDL_AudioDeviceID device), (device), void())                    \
+  F(int, SDL_BuildAudioCVT,                                                                       \
+    (SDL_AudioCVT * cvt, SDL_AudioFormat src_format, Uint8 src_channels, int src_rate,            \
+     SDL_AudioFormat dst_format, Uint8 dst_channels, int dst_rate),                               \
+    (cvt, src_format, src_channels, src_rate, dst_format, dst_channels, dst_rate), -1)            \
+  F(int, SDL_ConvertAudio, (SDL_AudioCVT * cvt), (cvt), -1)                                       \
+  F(SDL_GameController*, SDL_GameControllerOpen, (int joystick_index), (joystick_index), nullptr) \
+  F(void, SDL_GameControllerClose, (SDL_GameController * pad), (pad), void())                     \
+  F(SDL_Joystick*, SDL_GameControllerGetJoystick, (SDL_GameController * pad), (pad), nullptr)     \
+  F(SDL_JoystickID, SDL_JoystickInstanceID, (SDL_Joystick * joystick), (joystick), -1)            \
+  F(int, SDL_PollEvent, (SDL_Event * event), (event), 0)                                          \
+  F(int, SDL_strcasecmp, (const char* first, const char* second), (first, second),                \
     ::strcasecmp(first, second))
 
 // The library and its functions, found once: usable when every function is
 // there, and otherwise `error` says why.
 struct Sdl {
-#define PELUN3_SDL_POINTER(type, name, parameters, arguments, failure) decltype(&::name) name = nullptr;
+#define PELUN3_SDL_POINTER(type, name, parameters, arguments, failure) \
+  decltype(&::name) name = nullptr;
   PELUN3_SDL_FUNCTIONS(PELUN3_SDL_POINTER)
 #undef PELUN3_SDL_POINTER
   bool usable = false;
@@ -66,10 +66,10 @@ struct Sdl {
       error = reason != nullptr ? reason : PELUN3_SDL_LIBRARY " cannot be opened";
       return;
     }
-#define PELUN3_SDL_FIND(type, name, parameters, arguments, failure)                            \
-  if (error.empty()) {                                                                         \
-    name = reinterpret_cast<decltype(name)>(dlsym(library, #name));                            \
-    if (name == nullptr) error = PELUN3_SDL_LIBRARY " has no " #name;                          \
+#define PELUN3_SDL_FIND(type, name, parameters, arguments, failure)   \
+  if (error.empty()) {                                                \
+    name = reinterpret_cast<decltype(name)>(dlsym(library, #name));   \
+    if (name == nullptr) error = PELUN3_SDL_LIBRARY " has no " #name; \
   }
     PELUN3_SDL_FUNCTIONS(PELUN3_SDL_FIND)
 #undef PELUN3_SDL_FIND

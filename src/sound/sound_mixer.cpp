@@ -2,8 +2,6 @@
 // channel 0, and the table of loaded waves behind the handles.
 #include "sound/sound_mixer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
@@ -13,6 +11,8 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include <SDL.h>
 
 #include "media/file_bytes.h"
 #include "media/wave_reader.h"
@@ -134,14 +134,16 @@ struct SoundMixer::Impl {
   // Call under device_mutex with the device locked: the queue's references
   // are exact only then.
   void LetGoOfFinished() {
-    std::erase_if(queued, [](const QueuedPlay& queued_play) { return queued_play.play.use_count() == 1; });
+    std::erase_if(queued,
+                  [](const QueuedPlay& queued_play) { return queued_play.play.use_count() == 1; });
   }
 
   // On the audio thread, with the device locked.
   static void MixChannel0(void* impl, Uint8* stream, int length) {
     Impl& self = *static_cast<Impl*>(impl);
     const bool was_playing = !self.queue.Idle();
-    self.queue.Mix({reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(int16_t)});
+    self.queue.Mix(
+        {reinterpret_cast<int16_t*>(stream), static_cast<std::size_t>(length) / sizeof(int16_t)});
     if (was_playing && self.queue.Idle()) self.NoteRanDry();
   }
 
@@ -184,7 +186,8 @@ struct SoundMixer::Impl {
       dry_or_stopping.wait(guard, [this] { return ran_dry || stopping; });
       while (ran_dry && !stopping) {
         ran_dry = false;
-        dry_or_stopping.wait_for(guard, silence_before_closing, [this] { return ran_dry || stopping; });
+        dry_or_stopping.wait_for(guard, silence_before_closing,
+                                 [this] { return ran_dry || stopping; });
       }
       if (stopping) return;
       guard.unlock();
@@ -306,9 +309,9 @@ void SoundMixer::Free(WaveHandle wave) {
     const std::lock_guard guard(impl_->device_mutex);
     const DeviceLock lock(impl_->device);
     std::vector<QueuedPlay>& queued = impl_->queued;
-    const auto kept = std::stable_partition(queued.begin(), queued.end(), [&held](const QueuedPlay& queued_play) {
-      return queued_play.wave != held.samples;
-    });
+    const auto kept = std::stable_partition(
+        queued.begin(), queued.end(),
+        [&held](const QueuedPlay& queued_play) { return queued_play.wave != held.samples; });
     for (auto play = kept; play != queued.end(); ++play) {
       impl_->queue.Remove(play->play);
       freed.push_back(std::move(*play));

@@ -7,7 +7,10 @@
 namespace pelun3 {
 
 StreamedPlay::StreamedPlay(std::shared_ptr<const HeldSamples> wave, std::vector<float>& room)
-    : wave_(std::move(wave)), converter_(*wave_, /*whole=*/false), room_(room), output_(converter_.MostSamples()) {}
+    : wave_(std::move(wave)),
+      converter_(*wave_, /*whole=*/false),
+      room_(room),
+      output_(converter_.MostSamples()) {}
 
 std::span<const int16_t> StreamedPlay::NextPiece() {
   if (next_piece_ == converter_.Pieces()) return {};

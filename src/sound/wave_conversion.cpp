@@ -39,8 +39,8 @@ void CopyForSdl(std::string_view samples, int bits, std::span<float> room) {
   }
   for (std::size_t at = 0, out = 0; at + 3 <= samples.size(); at += 3, out += 4) {
     to[out] = 0;
-    std::copy(samples.begin() + static_cast<std::ptrdiff_t>(at), samples.begin() + static_cast<std::ptrdiff_t>(at + 3),
-              to + out + 1);
+    std::copy(samples.begin() + static_cast<std::ptrdiff_t>(at),
+              samples.begin() + static_cast<std::ptrdiff_t>(at + 3), to + out + 1);
   }
 }
 
@@ -58,7 +58,9 @@ void Narrow(const float* samples, std::size_t count, int16_t* out) {
   }
 }
 
-std::size_t RoundedUp(std::size_t value, std::size_t step) { return (value + step - 1) / step * step; }
+std::size_t RoundedUp(std::size_t value, std::size_t step) {
+  return (value + step - 1) / step * step;
+}
 
 // Output frames a piece comes out as (186 ms; 4096 input frames of the
 // game's 22050 Hz sounds), and frames of its neighbours on either side
@@ -94,12 +96,14 @@ PieceConverter::PieceConverter(const HeldSamples& wave, bool whole)
   const auto in_rate = static_cast<std::size_t>(wave.rate);
   const auto out_rate = static_cast<std::size_t>(SoundMixer::kOutputRate);
   const std::size_t step = in_rate / std::gcd(in_rate, out_rate);
-  piece_ = whole ? frames_ : RoundedUp(std::max<std::size_t>(1, kPieceOutputFrames * in_rate / out_rate), step);
+  piece_ = whole
+               ? frames_
+               : RoundedUp(std::max<std::size_t>(1, kPieceOutputFrames * in_rate / out_rate), step);
   neighbours_ = whole || in_rate == out_rate ? 0 : RoundedUp(kNeighbourFrames, step);
   pieces_ = (frames_ + piece_ - 1) / piece_;
   const auto channels = static_cast<Uint8>(wave.channels);
-  if (SDL_BuildAudioCVT(&conversion_, SdlFormat(wave.bits), channels, wave.rate, AUDIO_F32SYS, channels,
-                        SoundMixer::kOutputRate) < 0) {
+  if (SDL_BuildAudioCVT(&conversion_, SdlFormat(wave.bits), channels, wave.rate, AUDIO_F32SYS,
+                        channels, SoundMixer::kOutputRate) < 0) {
     throw SoundError(SDL_GetError());
   }
   const std::size_t input_bytes =
@@ -107,12 +111,15 @@ PieceConverter::PieceConverter(const HeldSamples& wave, bool whole)
   if (input_bytes > static_cast<std::size_t>(INT_MAX / conversion_.len_mult)) {
     throw SoundError("The wave is too long to convert");
   }
-  room_floats_ = (input_bytes * static_cast<std::size_t>(conversion_.len_mult) + sizeof(float) - 1) / sizeof(float);
+  room_floats_ =
+      (input_bytes * static_cast<std::size_t>(conversion_.len_mult) + sizeof(float) - 1) /
+      sizeof(float);
   most_samples_ = OutputFrame(std::min(piece_, frames_)) * channels;
 }
 
 std::size_t PieceConverter::OutputFrame(std::size_t frame) const {
-  return frame * static_cast<std::size_t>(SoundMixer::kOutputRate) / static_cast<std::size_t>(wave_.rate);
+  return frame * static_cast<std::size_t>(SoundMixer::kOutputRate) /
+         static_cast<std::size_t>(wave_.rate);
 }
 
 std::optional<std::size_t> PieceConverter::Convert(std::size_t index, std::span<float> room,
@@ -129,9 +136,11 @@ std::optional<std::size_t> PieceConverter::Convert(std::size_t index, std::span<
   const auto channels = static_cast<std::size_t>(wave_.channels);
   conversion.len = static_cast<int>((last - first) * channels * SdlSampleBytes(wave_.bits));
   if (SDL_ConvertAudio(&conversion) < 0) return std::nullopt;
-  const std::size_t converted_frames = static_cast<std::size_t>(conversion.len_cvt) / sizeof(float) / channels;
+  const std::size_t converted_frames =
+      static_cast<std::size_t>(conversion.len_cvt) / sizeof(float) / channels;
   const std::size_t skipped = std::min(converted_frames, OutputFrame(start) - OutputFrame(first));
-  const std::size_t kept = std::min(converted_frames - skipped, OutputFrame(end) - OutputFrame(start));
+  const std::size_t kept =
+      std::min(converted_frames - skipped, OutputFrame(end) - OutputFrame(start));
   Narrow(room.data() + skipped * channels, kept * channels, output.data());
   return kept * channels;
 }

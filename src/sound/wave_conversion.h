@@ -3,13 +3,13 @@
 // no room is ever taken for a whole wave where SDL's resampler allows pieces.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
+
+#include <SDL.h>
 
 #include "sound/wave_queue.h"
 
@@ -47,7 +47,8 @@ class PieceConverter {
   // Converts piece `index` in `room` (RoomFloats() at least) into `output`
   // (MostSamples() at least) and returns the samples written, or nothing
   // when SDL fails. Allocates nothing itself.
-  std::optional<std::size_t> Convert(std::size_t index, std::span<float> room, std::span<int16_t> output) const;
+  std::optional<std::size_t> Convert(std::size_t index, std::span<float> room,
+                                     std::span<int16_t> output) const;
 
  private:
   // The output frame that input frame `frame` falls on or just after.

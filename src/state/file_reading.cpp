@@ -1,9 +1,9 @@
 #include "state/file_reading.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <sys/stat.h>
-
-#include <cerrno>
 
 #include "state/file_descriptor.h"
 #include "state/game_error.h"
@@ -14,7 +14,8 @@ FileContent ReadRegularFile(const std::filesystem::path& path, std::size_t max_b
   FileSystem& system = SystemFileSystem();
   // O_NONBLOCK lets a FIFO open at once instead of waiting for a writer; on a
   // regular file it changes nothing.
-  FileDescriptor file(system, system.Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
+  FileDescriptor file(system,
+                      system.Open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0));
   if (file.get() < 0) return {std::nullopt, errno};
   struct stat status {};
   if (system.Fstat(file.get(), &status) != 0) return {std::nullopt, errno};

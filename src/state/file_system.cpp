@@ -1,12 +1,12 @@
 #include "state/file_system.h"
 
+#include <cerrno>
+
 #include <fcntl.h>
 #include <signal.h>
 #include <stdio.h>
 #include <sys/random.h>
 #include <unistd.h>
-
-#include <cerrno>
 
 namespace pelun3 {
 
@@ -17,9 +17,13 @@ class SystemCalls final : public FileSystem {
   int Open(const char* path, int flags, mode_t mode) override { return ::open(path, flags, mode); }
   int Fstat(int fd, struct stat* status) override { return ::fstat(fd, status); }
   int Lstat(const char* path, struct stat* status) override { return ::lstat(path, status); }
-  int Access(const char* path, int how) override { return ::faccessat(AT_FDCWD, path, how, AT_EACCESS); }
+  int Access(const char* path, int how) override {
+    return ::faccessat(AT_FDCWD, path, how, AT_EACCESS);
+  }
   ssize_t Read(int fd, void* buffer, std::size_t size) override { return ::read(fd, buffer, size); }
-  ssize_t Write(int fd, const void* buffer, std::size_t size) override { return ::write(fd, buffer, size); }
+  ssize_t Write(int fd, const void* buffer, std::size_t size) override {
+    return ::write(fd, buffer, size);
+  }
   int Fchmod(int fd, mode_t mode) override { return ::fchmod(fd, mode); }
   int Fchown(int fd, uid_t owner, gid_t group) override { return ::fchown(fd, owner, group); }
   int Fsync(int fd) override { return ::fsync(fd); }

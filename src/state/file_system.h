@@ -5,10 +5,10 @@
 // process still runs is here too: it tells a killed save's temporary file.
 #pragma once
 
+#include <cstddef>
+
 #include <sys/stat.h>
 #include <sys/types.h>
-
-#include <cstddef>
 
 namespace pelun3 {
 

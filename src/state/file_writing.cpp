@@ -1,11 +1,11 @@
 #include "state/file_writing.h"
 
+#include <cerrno>
+#include <charconv>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <charconv>
 
 #include "state/file_descriptor.h"
 #include "state/file_reading.h"
@@ -50,8 +50,8 @@ int WriteRefusal(const fs::path& path, const struct stat& existing, FileSystem& 
 // the disk and closes it; returns its name. O_EXCL with O_NOFOLLOW refuses any
 // name that is taken, a link included, so the file written is always one this
 // save has just made. `predecessor` is the file it will replace, if any.
-fs::path WriteTemporary(const fs::path& path, std::string_view bytes, const struct stat* predecessor,
-                        FileSystem& system) {
+fs::path WriteTemporary(const fs::path& path, std::string_view bytes,
+                        const struct stat* predecessor, FileSystem& system) {
   fs::path temporary;
   int fd = -1;
   for (int attempt = 0; fd < 0; ++attempt) {
@@ -70,7 +70,8 @@ fs::path WriteTemporary(const fs::path& path, std::string_view bytes, const stru
     // the player gave it and, where the process may hand it on, its owner, so
     // a save run as root does not take the player's record away from them.
     if (predecessor->st_uid != ::geteuid() || predecessor->st_gid != ::getegid()) {
-      [[maybe_unused]] const int kept_owner = system.Fchown(file.get(), predecessor->st_uid, predecessor->st_gid);
+      [[maybe_unused]] const int kept_owner =
+          system.Fchown(file.get(), predecessor->st_uid, predecessor->st_gid);
     }
     if (system.Fchmod(file.get(), predecessor->st_mode & 0777) != 0) fail(errno);
   }
@@ -137,7 +138,8 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes, FileSyste
   struct stat existing {};
   const bool replaces = system.Lstat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode);
   if (replaces) {
-    if (const int refusal = WriteRefusal(path, existing, system); refusal != 0) throw IoError(refusal);
+    if (const int refusal = WriteRefusal(path, existing, system); refusal != 0)
+      throw IoError(refusal);
   }
   const fs::path temporary = WriteTemporary(path, bytes, replaces ? &existing : nullptr, system);
   if (system.Rename(temporary.c_str(), path.c_str()) != 0) {
@@ -154,7 +156,8 @@ bool WriteFileIfAbsent(const fs::path& path, std::string_view bytes, FileSystem&
   bool temporary_left = error != 0;
   // A file system without a rename that refuses to replace: a hard link
   // never replaces either.
-  if (error == EINVAL || error == ENOSYS) error = system.Link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
+  if (error == EINVAL || error == ENOSYS)
+    error = system.Link(temporary.c_str(), path.c_str()) == 0 ? 0 : errno;
   if (temporary_left) system.Unlink(temporary.c_str());
   if (error == EEXIST) return false;
   if (error != 0) throw IoError(error);
@@ -181,7 +184,8 @@ void KeepDamagedCopy(const fs::path& path, FileSystem& system) {
 
 void RemoveAbandonedTemporaryFiles(const fs::path& folder, FileSystem& system) {
   std::error_code error;
-  for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+  for (fs::directory_iterator entry(folder, error), end; !error && entry != end;
+       entry.increment(error)) {
     const std::optional<pid_t> owner = TemporaryFileOwner(entry->path().filename().string());
     if (owner && !system.ProcessRuns(*owner)) system.Unlink(entry->path().c_str());
   }

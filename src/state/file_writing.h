@@ -6,12 +6,12 @@
 // mode a save sets.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <sys/types.h>
 
 #include "state/file_system.h"
 
@@ -39,7 +39,8 @@ void KeepDamagedCopy(const std::filesystem::path& path, FileSystem& system = Sys
 
 // The temporary file's name for a save to `path` by process `pid`:
 // ".NAME.PID.RANDOM.tmp" beside it, RANDOM being 16 hexadecimal digits.
-std::filesystem::path TemporaryName(const std::filesystem::path& path, pid_t pid, std::string_view random);
+std::filesystem::path TemporaryName(const std::filesystem::path& path, pid_t pid,
+                                    std::string_view random);
 
 // The process whose save a file of that name is the temporary of, or nothing
 // when the name is not one of a save.

@@ -13,10 +13,10 @@ constexpr int kItemNumbers = 256;
 
 // Fields 21 to 29 of the record: kept across runs in ex.dat.
 struct Achievements {
-  int32_t fuwa_count = 0;       // times Fuwa-Fuwa gave the hero stones
-  int32_t enen_count = 0;       // times En-En tripled the level
-  int32_t angel_count = 0;      // times the hero was revived
-  int32_t gold_king = 0;        // title flags, 0 or 1
+  int32_t fuwa_count = 0;   // times Fuwa-Fuwa gave the hero stones
+  int32_t enen_count = 0;   // times En-En tripled the level
+  int32_t angel_count = 0;  // times the hero was revived
+  int32_t gold_king = 0;    // title flags, 0 or 1
   int32_t treasure_hunter = 0;
   int32_t sword_master = 0;
   int32_t magic_master = 0;

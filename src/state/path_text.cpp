@@ -13,9 +13,11 @@ namespace {
 std::size_t Utf8CharacterLength(std::string_view text, std::size_t at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
-  const std::size_t length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
-                             : lead >= 0xF0 && lead < 0xF5                 ? 4
-                                                                           : 0;
+  const std::size_t length = lead < 0x80                   ? 1
+                             : lead >= 0xC2 && lead < 0xE0 ? 2
+                             : lead >= 0xE0 && lead < 0xF0 ? 3
+                             : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                           : 0;
   if (length == 0 || at + length > text.size()) return 0;
   for (std::size_t i = at + 1; i < at + length; ++i) {
     if ((byte(i) & 0xC0) != 0x80) return 0;
@@ -42,7 +44,8 @@ std::string PathForMessage(const std::filesystem::path& path) {
   std::string text;
   for (std::size_t at = 0;;) {
     const std::size_t slash = bytes.find('/', at);
-    text += PartForMessage(bytes.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at));
+    text += PartForMessage(
+        bytes.substr(at, slash == std::string_view::npos ? std::string_view::npos : slash - at));
     if (slash == std::string_view::npos) return text;
     text += '/';
     at = slash + 1;

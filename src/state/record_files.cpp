@@ -22,10 +22,9 @@ constexpr std::array<int32_t Tmy::*, 18> kRecordNumbers = {
 
 // The nine lines of ex.dat, in file order.
 constexpr std::array<int32_t Achievements::*, 9> kAchievementNumbers = {
-    &Achievements::fuwa_count,      &Achievements::enen_count,   &Achievements::angel_count,
-    &Achievements::gold_king,       &Achievements::treasure_hunter,
-    &Achievements::sword_master,    &Achievements::magic_master, &Achievements::speed_cat,
-    &Achievements::hero_title,
+    &Achievements::fuwa_count,   &Achievements::enen_count,      &Achievements::angel_count,
+    &Achievements::gold_king,    &Achievements::treasure_hunter, &Achievements::sword_master,
+    &Achievements::magic_master, &Achievements::speed_cat,       &Achievements::hero_title,
 };
 
 // A number line into its field: on a bad line the field keeps the digits
@@ -54,23 +53,30 @@ void OnFile(const std::filesystem::path& file, Action&& action, bool* failed = n
 
 void ReadRecordFile(const GamePaths& paths, Tmy& tmy, LoadProgress& progress) {
   const std::filesystem::path file = paths.Record("my.dat");
-  OnFile(file, [&] {
-    TextLineReader reader = TextLineReader::FromFile(file);
-    tmy.name = reader.ReadLine();
-    for (const auto field : kRecordNumbers) ReadInto(reader, tmy.*field);
-    for (int32_t& count : tmy.item_count) ReadInto(reader, count);
-  }, &progress.record_failed);
+  OnFile(
+      file,
+      [&] {
+        TextLineReader reader = TextLineReader::FromFile(file);
+        tmy.name = reader.ReadLine();
+        for (const auto field : kRecordNumbers) ReadInto(reader, tmy.*field);
+        for (int32_t& count : tmy.item_count) ReadInto(reader, count);
+      },
+      &progress.record_failed);
 }
 
-void ReadAchievementsFile(const GamePaths& paths, Achievements& achievements, LoadProgress& progress) {
+void ReadAchievementsFile(const GamePaths& paths, Achievements& achievements,
+                          LoadProgress& progress) {
   const std::filesystem::path file = paths.Record("ex.dat");
   // Reached before the open: an ex.dat that start-up tried and failed to read
   // is still the file the close must write.
   progress.achievements_reached = true;
-  OnFile(file, [&] {
-    TextLineReader reader = TextLineReader::FromFile(file);
-    for (const auto field : kAchievementNumbers) ReadInto(reader, achievements.*field);
-  }, &progress.achievements_failed);
+  OnFile(
+      file,
+      [&] {
+        TextLineReader reader = TextLineReader::FromFile(file);
+        for (const auto field : kAchievementNumbers) ReadInto(reader, achievements.*field);
+      },
+      &progress.achievements_failed);
 }
 
 void ReadTable(const GamePaths& paths, const char* name, TextTable& table) {
@@ -82,7 +88,8 @@ void ReadTable(const GamePaths& paths, const char* name, TextTable& table) {
 }
 
 // Writes a record file. One that failed to load is first kept aside, once.
-void SaveRecordFile(const std::filesystem::path& file, const std::string& bytes, bool& failed_to_load) {
+void SaveRecordFile(const std::filesystem::path& file, const std::string& bytes,
+                    bool& failed_to_load) {
   OnFile(file, [&] {
     if (failed_to_load) {
       KeepDamagedCopy(file);
@@ -96,7 +103,8 @@ std::string Decimal(int32_t value) { return std::to_string(value); }
 
 }  // namespace
 
-void LoadData(const GamePaths& paths, GameState& state, GameTables& tables, LoadProgress& progress) {
+void LoadData(const GamePaths& paths, GameState& state, GameTables& tables,
+              LoadProgress& progress) {
   ReadRecordFile(paths, state.tmy, progress);
   ReadAchievementsFile(paths, state.tmy.achievements, progress);
   ReadTable(paths, "item.dat", tables.item_names);
@@ -145,7 +153,8 @@ std::string ResultsSheetBytes(const GameState& state, const GameTables& tables,
   TextLineWriter writer;
   writer.Line(Sjis("■ポルカモルカデータ3"));
   writer.Line(Sjis("名前：") + t.name + Sjis("さん"));
-  writer.Line("LV:" + Decimal(t.lv) + " MAXHP:" + Decimal(t.max_hp) + " MAXMP:" + Decimal(t.max_mp));
+  writer.Line("LV:" + Decimal(t.lv) + " MAXHP:" + Decimal(t.max_hp) +
+              " MAXMP:" + Decimal(t.max_mp));
   writer.Line("STR:" + Decimal(t.stat_str) + " INT:" + Decimal(t.stat_int) +
               " VIT:" + Decimal(t.stat_vit) + " ADX:" + Decimal(t.stat_adx));
   writer.Line("ITEM:" + Decimal(t.item_total) + Sjis(" レア:") + Decimal(t.rare));

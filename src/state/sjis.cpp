@@ -1,11 +1,11 @@
 #include "state/sjis.h"
 
-#include <iconv.h>
-
 #include <cerrno>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
+
+#include <iconv.h>
 
 namespace pelun3 {
 
@@ -16,7 +16,8 @@ namespace {
 class Converter {
  public:
   Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv cannot convert to CP932");
+    if (cd_ == reinterpret_cast<iconv_t>(-1))
+      throw std::runtime_error("iconv cannot convert to CP932");
   }
   ~Converter() { iconv_close(cd_); }
   Converter(const Converter&) = delete;

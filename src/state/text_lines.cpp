@@ -52,8 +52,8 @@ int32_t TextLineReader::ReadNumber(int32_t& partial) {
   if (pos_ >= end_) return 0;  // past the end every number reads as 0
 
   size_t run_end = pos_;
-  while (run_end < end_ && run_end - pos_ < kNumberBytes &&
-         static_cast<unsigned char>(bytes_[run_end]) > ' ') {
+  while (run_end < end_ &&
+         run_end - pos_<kNumberBytes&& static_cast<unsigned char>(bytes_[run_end])> ' ') {
     ++run_end;
   }
   const std::string_view run(bytes_.data() + pos_, run_end - pos_);

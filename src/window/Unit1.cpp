@@ -25,8 +25,8 @@
 #include "window/internal_fault.h"
 #include "window/list_box.h"
 #include "window/message_boxes.h"
-#include "window/picture_area.h"
 #include "window/pad_navigation.h"
+#include "window/picture_area.h"
 #include "window/qt_text.h"
 #include "window/screen_mode.h"
 
@@ -114,7 +114,8 @@ void TForm1::FinishNameEntry() {
   if (controls_.entry_l != nullptr) return;
   for (QWidget* control : FinishEntryPanel(controls_)) screen_mode_->AddControl(control);
   for (const Control held : {Control::entry_box, Control::entry_l}) {
-    if (const auto kept = captions_.find(held); kept != captions_.end()) ShowCaption(held, kept->second);
+    if (const auto kept = captions_.find(held); kept != captions_.end())
+      ShowCaption(held, kept->second);
   }
 }
 
@@ -210,11 +211,13 @@ void TForm1::BitBtn1Click() { Run("BitBtn1Click", ::pelun3::BitBtn1Click); }
 // title's batch only the last picture is painted.
 void TForm1::Timer2Timer() {
   controls_.score_l->HoldPaints();
-  runner_.RunHandler("Timer2Timer", [this] { ::pelun3::Timer2Timer(game_); }, kTick);
+  runner_.RunHandler(
+      "Timer2Timer", [this] { ::pelun3::Timer2Timer(game_); }, kTick);
 }
 void TForm1::Timer3Timer() {
   controls_.cg->HoldPaints();
-  runner_.RunHandler("Timer3Timer", [this] { ::pelun3::Timer3Timer(game_); }, kTick);
+  runner_.RunHandler(
+      "Timer3Timer", [this] { ::pelun3::Timer3Timer(game_); }, kTick);
 }
 
 }  // namespace pelun3

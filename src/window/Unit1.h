@@ -17,17 +17,17 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/screen.h"
 #include "core/random_source.h"
+#include "core/screen.h"
+#include "core/typing_schedule.h"
+#include "sound/sound_mixer.h"
 #include "window/caught_up_timer.h"
 #include "window/form_design.h"
 #include "window/frame_pacer.h"
 #include "window/gamepad.h"
 #include "window/handler_runner.h"
-#include "sound/sound_mixer.h"
 #include "window/play_settings.h"
 #include "window/title_frames_source.h"
-#include "core/typing_schedule.h"
 
 class QTimer;
 

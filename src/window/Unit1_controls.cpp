@@ -21,7 +21,9 @@ QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 // The captions held until their panel's part of the design is made: the
 // panels' titles (a title asks the style, and so the face, for its height)
 // and the name box's text.
-bool HeldForTheNameEntry(Control control) { return control == Control::entry_box || control == Control::entry_l; }
+bool HeldForTheNameEntry(Control control) {
+  return control == Control::entry_box || control == Control::entry_l;
+}
 
 }  // namespace
 
@@ -32,8 +34,9 @@ void TForm1::SetCaption(Control control, const std::string& text) {
   const auto kept = captions_.find(control);
   if (control != Control::entry_l && kept != captions_.end() && kept->second == text) return;
   captions_[control] = text;
-  const bool held = control == Control::listbox ? controls_.list == nullptr
-                                                : HeldForTheNameEntry(control) && controls_.entry_l == nullptr;
+  const bool held = control == Control::listbox
+                        ? controls_.list == nullptr
+                        : HeldForTheNameEntry(control) && controls_.entry_l == nullptr;
   if (!held) ShowCaption(control, text);
 }
 
@@ -116,7 +119,9 @@ void TForm1::SetGaugeColours(Control gauge, Rgb bar, Rgb background) {
   }
 }
 
-CaughtUpTimer* TForm1::CaughtUpOf(Timer timer) const { return timer == Timer::Timer2 ? timer2_ : timer3_; }
+CaughtUpTimer* TForm1::CaughtUpOf(Timer timer) const {
+  return timer == Timer::Timer2 ? timer2_ : timer3_;
+}
 
 // Switching on a running timer leaves its ticks where they are.
 void TForm1::SetTimer(Timer timer, bool on) {

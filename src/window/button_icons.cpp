@@ -17,9 +17,12 @@ constexpr QRgb kKeyColour = qRgb(255, 0, 255);
 
 const char* IconFile(IconKind kind) {
   switch (kind) {
-    case IconKind::kSword: return "icon_sword.bmp";
-    case IconKind::kMoon: return "icon_moon.bmp";
-    case IconKind::kBook: return "icon_book.bmp";
+    case IconKind::kSword:
+      return "icon_sword.bmp";
+    case IconKind::kMoon:
+      return "icon_moon.bmp";
+    case IconKind::kBook:
+      return "icon_book.bmp";
   }
   return "";
 }
@@ -64,9 +67,15 @@ QImage DrawnIcon(IconKind kind) {
   QPainter painter(&picture);
   painter.setRenderHint(QPainter::Antialiasing, false);
   switch (kind) {
-    case IconKind::kSword: DrawSword(painter); break;
-    case IconKind::kMoon: DrawMoon(painter); break;
-    case IconKind::kBook: DrawBook(painter); break;
+    case IconKind::kSword:
+      DrawSword(painter);
+      break;
+    case IconKind::kMoon:
+      DrawMoon(painter);
+      break;
+    case IconKind::kBook:
+      DrawBook(painter);
+      break;
   }
   return picture;
 }

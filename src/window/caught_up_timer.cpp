@@ -15,11 +15,12 @@ struct CaughtUpTimer::Ticking {
   bool test_clock = false;
 };
 
-CaughtUpTimer::CaughtUpTimer(QObject* parent, std::chrono::milliseconds interval, FramePeriod frame_period)
+CaughtUpTimer::CaughtUpTimer(QObject* parent, std::chrono::milliseconds interval,
+                             FramePeriod frame_period)
     : CaughtUpTimer(parent, interval, std::move(frame_period), nullptr) {}
 
-CaughtUpTimer::CaughtUpTimer(QObject* parent, std::chrono::milliseconds interval, FramePeriod frame_period,
-                             LastFrame last_frame)
+CaughtUpTimer::CaughtUpTimer(QObject* parent, std::chrono::milliseconds interval,
+                             FramePeriod frame_period, LastFrame last_frame)
     : QObject(parent),
       interval_(interval),
       frame_period_(std::move(frame_period)),
@@ -79,7 +80,8 @@ void CaughtUpTimer::SetClock(Clock clock) {
 void CaughtUpTimer::CatchUp() {
   const std::shared_ptr<Ticking> ticking = ticking_;
   std::vector<bool> ticked(ticking->timers.size(), false);
-  while (const std::optional<TickQueue::DueTick> tick = ticking->queue.TakeDueTick(ticking->clock())) {
+  while (const std::optional<TickQueue::DueTick> tick =
+             ticking->queue.TakeDueTick(ticking->clock())) {
     ticked[tick->timer] = true;
     if (ticking->timers[tick->timer]->RunTick(tick->due)) break;
   }
@@ -145,7 +147,8 @@ std::optional<CaughtUpTimer::TimePoint> CaughtUpTimer::NextWake() const {
   if (on_time_) return schedule_.NextDue();
   const TimePoint last_frame = last_frame_();
   const std::chrono::nanoseconds period = frame_period_();
-  const bool frame_of_last_tick = last_frame >= last_ran_ || last_frame + period <= ticking_->clock();
+  const bool frame_of_last_tick =
+      last_frame >= last_ran_ || last_frame + period <= ticking_->clock();
   return schedule_.FirstDueFrom((frame_of_last_tick ? last_due_ : last_frame) + period);
 }
 

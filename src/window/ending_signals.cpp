@@ -1,13 +1,13 @@
 #include "window/ending_signals.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
-
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
 
 #include "core/form_lifecycle.h"
 #include "state/game_error.h"
@@ -74,8 +74,7 @@ void EndingSignals::ReadPipe() {
   while (::read(pipe_ends[0], &byte, 1) == 1) emit Received(byte);
 }
 
-EndSessionOnSignals::EndSessionOnSignals(Game& game, End end)
-    : game_(game), end_(std::move(end)) {
+EndSessionOnSignals::EndSessionOnSignals(Game& game, End end) : game_(game), end_(std::move(end)) {
   if (!end_) end_ = [](int exit_status) { QCoreApplication::exit(exit_status); };
   connect(&signals_, &EndingSignals::Received, this, [this](int signal_number) {
     if (ending_) return;

@@ -11,18 +11,24 @@ namespace {
 
 QString FaceName(Face face) {
   switch (face) {
-    case Face::kPGothic: return QString::fromUtf8("ＭＳ Ｐゴシック");
-    case Face::kPMincho: return QString::fromUtf8("ＭＳ Ｐ明朝");
-    case Face::kGothic: return QString::fromUtf8("ＭＳ ゴシック");
+    case Face::kPGothic:
+      return QString::fromUtf8("ＭＳ Ｐゴシック");
+    case Face::kPMincho:
+      return QString::fromUtf8("ＭＳ Ｐ明朝");
+    case Face::kGothic:
+      return QString::fromUtf8("ＭＳ ゴシック");
   }
   return {};
 }
 
 const char* SubstituteName(Face face) {
   switch (face) {
-    case Face::kPGothic: return "IPAPGothic";
-    case Face::kPMincho: return "IPAPMincho";
-    case Face::kGothic: return "IPAGothic";
+    case Face::kPGothic:
+      return "IPAPGothic";
+    case Face::kPMincho:
+      return "IPAPMincho";
+    case Face::kGothic:
+      return "IPAGothic";
   }
   return "";
 }
@@ -38,7 +44,8 @@ QString FamilyOf(Face face) {
     std::array<QString, std::size(kFaces)> named;
     for (Face f : kFaces) {
       const QString name = FaceName(f);
-      named[static_cast<size_t>(f)] = QFontDatabase::hasFamily(name) ? name : QLatin1String(SubstituteName(f));
+      named[static_cast<size_t>(f)] =
+          QFontDatabase::hasFamily(name) ? name : QLatin1String(SubstituteName(f));
     }
     return named;
   }();
@@ -51,7 +58,8 @@ void InstallFontSubstitutes() {
   for (Face face : kFaces) {
     const QString name = FaceName(face);
     const QLatin1String substitute(SubstituteName(face));
-    if (!QFont::substitutes(name).contains(substitute)) QFont::insertSubstitutions(name, {substitute});
+    if (!QFont::substitutes(name).contains(substitute))
+      QFont::insertSubstitutions(name, {substitute});
   }
 }
 

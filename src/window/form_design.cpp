@@ -106,9 +106,9 @@ void BuildListPanel(FormControls& c) {
 // kind the later one lies above.
 void Stack(const FormControls& c) {
   for (QWidget* w : std::initializer_list<QWidget*>{
-           c.bak, c.moji_l, c.state_l, c.cg, c.stage_l, c.score_l, c.hi_l, c.score_ll, c.time_l,
-           c.hp_l, c.mp_l, c.bouken_b, c.re, c.magic_b, c.entry_box, c.shop_b, c.BitBtn1,
-           c.listbox, c.item_b, c.tokkun_b}) {
+           c.bak,       c.moji_l, c.state_l, c.cg,      c.stage_l,  c.score_l, c.hi_l,
+           c.score_ll,  c.time_l, c.hp_l,    c.mp_l,    c.bouken_b, c.re,      c.magic_b,
+           c.entry_box, c.shop_b, c.BitBtn1, c.listbox, c.item_b,   c.tokkun_b}) {
     w->raise();
   }
 }
@@ -118,8 +118,8 @@ void Stack(const FormControls& c) {
 // part made later is there, which then takes its place in the chain.
 void OrderFocus(const FormControls& c) {
   const std::initializer_list<QWidget*> order{
-      c.bouken_b, c.re, c.magic_b, c.entry_l, c.Button2, c.Button3, c.tokkun_b,
-      c.shop_b, c.BitBtn1, c.list, c.ok_b, c.Button1, c.item_b};
+      c.bouken_b, c.re,      c.magic_b, c.entry_l, c.Button2, c.Button3, c.tokkun_b,
+      c.shop_b,   c.BitBtn1, c.list,    c.ok_b,    c.Button1, c.item_b};
   QWidget* previous = nullptr;
   for (QWidget* w : order) {
     if (w == nullptr) continue;  // made later, see FinishEntryPanel and FinishListPanel
@@ -132,41 +132,67 @@ void OrderFocus(const FormControls& c) {
 
 QWidget* FormControls::Of(Control control) const {
   switch (control) {
-    case Control::cg: return cg;
-    case Control::moji_l: return moji_l;
-    case Control::state_l: return state_l;
-    case Control::stage_l: return stage_l;
-    case Control::time_l: return time_l;
-    case Control::score_l: return score_l;
-    case Control::hi_l: return hi_l;
-    case Control::hp_l: return hp_l;
-    case Control::mp_l: return mp_l;
-    case Control::score_ll: return score_ll;
-    case Control::bouken_b: return bouken_b;
-    case Control::magic_b: return magic_b;
-    case Control::tokkun_b: return tokkun_b;
-    case Control::shop_b: return shop_b;
-    case Control::item_b: return item_b;
-    case Control::re: return re;
-    case Control::BitBtn1: return BitBtn1;
-    case Control::entry_box: return entry_box;
-    case Control::entry_l: return entry_l;
-    case Control::Button2: return Button2;
-    case Control::Button3: return Button3;
-    case Control::listbox: return listbox;
-    case Control::list: return list;
-    case Control::about_l: return about_l;
-    case Control::ok_b: return ok_b;
-    case Control::Button1: return Button1;
+    case Control::cg:
+      return cg;
+    case Control::moji_l:
+      return moji_l;
+    case Control::state_l:
+      return state_l;
+    case Control::stage_l:
+      return stage_l;
+    case Control::time_l:
+      return time_l;
+    case Control::score_l:
+      return score_l;
+    case Control::hi_l:
+      return hi_l;
+    case Control::hp_l:
+      return hp_l;
+    case Control::mp_l:
+      return mp_l;
+    case Control::score_ll:
+      return score_ll;
+    case Control::bouken_b:
+      return bouken_b;
+    case Control::magic_b:
+      return magic_b;
+    case Control::tokkun_b:
+      return tokkun_b;
+    case Control::shop_b:
+      return shop_b;
+    case Control::item_b:
+      return item_b;
+    case Control::re:
+      return re;
+    case Control::BitBtn1:
+      return BitBtn1;
+    case Control::entry_box:
+      return entry_box;
+    case Control::entry_l:
+      return entry_l;
+    case Control::Button2:
+      return Button2;
+    case Control::Button3:
+      return Button3;
+    case Control::listbox:
+      return listbox;
+    case Control::list:
+      return list;
+    case Control::about_l:
+      return about_l;
+    case Control::ok_b:
+      return ok_b;
+    case Control::Button1:
+      return Button1;
   }
   return nullptr;
 }
 
 std::vector<QWidget*> FormControls::All() const {
-  return {cg,      moji_l,  state_l,  hp_l,     mp_l,      time_l,  stage_l, score_l,
-          score_ll, hi_l,   bak,      bouken_b, magic_b,   shop_b,  item_b,  tokkun_b,
-          re,      BitBtn1, entry_box, Label10, Label12,   entry_l, Label1,  Button3,
-          Button2, Label13, listbox,  list,     about_l,   ok_b,    Button1};
+  return {cg,       moji_l,  state_l,   hp_l,     mp_l,    time_l,  stage_l, score_l,
+          score_ll, hi_l,    bak,       bouken_b, magic_b, shop_b,  item_b,  tokkun_b,
+          re,       BitBtn1, entry_box, Label10,  Label12, entry_l, Label1,  Button3,
+          Button2,  Label13, listbox,   list,     about_l, ok_b,    Button1};
 }
 
 std::vector<QWidget*> FinishEntryPanel(FormControls& c) {
@@ -220,8 +246,8 @@ FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
   c.bak = Place(new PictureArea(&form), "bak", QRect(464, 68, 25, 25));
   c.bak->hide();
 
-  c.moji_l = MakeLabel(&form, "moji_l", QRect(0, 204, 273, 101),
-                       GameFont(Face::kPMincho, 16), true);
+  c.moji_l =
+      MakeLabel(&form, "moji_l", QRect(0, 204, 273, 101), GameFont(Face::kPMincho, 16), true);
   SetColours(c.moji_l, Qt::white, Qt::black);
   c.state_l = MakeLabel(&form, "state_l", QRect(276, 0, 177, 201),
                         GameFont(Face::kGothic, 16, kBold), true);
@@ -235,8 +261,8 @@ FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
   // A character height below the design's 16: the apostrophes and
   // descenders of IPAPGothic bold take 17 rows at 16 pixels, one more than
   // the strip has, and its opening caption has both.
-  c.score_l = MakeLabel(&form, "score_l", QRect(0, 308, 273, 16),
-                        GameFont(Face::kPGothic, 15, kBold));
+  c.score_l =
+      MakeLabel(&form, "score_l", QRect(0, 308, 273, 16), GameFont(Face::kPGothic, 15, kBold));
   SetColours(c.score_l, Qt::blue, QColor(180, 180, 218));
   c.hi_l = MakeLabel(&form, "hi_l", QRect(0, 336, 453, 12), GameFont(Face::kPGothic, 12, kBold));
   SetColours(c.hi_l, QColor(0, 0, 128), QColor(128, 128, 192));
@@ -259,8 +285,8 @@ FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
   GiveIcon(c.tokkun_b, paths, IconKind::kBook);
   c.bouken_b->setToolTip(ToQt(Sjis("このボタン１つで世界の謎を全て解き明かせ!!")));
   c.magic_b->setToolTip(ToQt(Sjis("MPを２消費してHPを１回復する。")));
-  c.shop_b->setToolTip(ToQt(Sjis(
-      "買い物をするとお金は0になる。高い所持金の状態で買うほど、いい品物が入手可能だ。")));
+  c.shop_b->setToolTip(ToQt(
+      Sjis("買い物をするとお金は0になる。高い所持金の状態で買うほど、いい品物が入手可能だ。")));
   c.tokkun_b->setToolTip(ToQt(Sjis("修行は1回２０Ｇ必要。１回行えばこのボタンは消える。")));
 
   c.entry_box = MakePanel(&form, "entry_box", QRect(0, 356, 273, 201),

@@ -1,9 +1,9 @@
 #include "window/game_label.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPaintEngine>
 #include <QPainterPath>
 #include <QResizeEvent>
 #include <algorithm>
@@ -31,7 +31,8 @@ GameLabel::GameLabel(QWidget* parent, bool word_wrap) : QLabel(parent) {
 void GameLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
   if (event->type() == QEvent::PaletteChange) {
-    setAttribute(Qt::WA_OpaquePaintEvent, autoFillBackground() && palette().brush(backgroundRole()).isOpaque());
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 autoFillBackground() && palette().brush(backgroundRole()).isOpaque());
   }
 }
 
@@ -102,7 +103,8 @@ const GameLabel::FaceFigures& GameLabel::Face() const {
     laid_out_.clear();
     laid_out_font_ = font();
     const QFontMetricsF metrics(laid_out_font_);
-    face_ = {metrics.ascent(), metrics.descent(), metrics.minLeftBearing(), metrics.minRightBearing()};
+    face_ = {metrics.ascent(), metrics.descent(), metrics.minLeftBearing(),
+             metrics.minRightBearing()};
   }
   return face_;
 }
@@ -115,7 +117,8 @@ const GameLabel::LaidOut& GameLabel::Laid(const QString& caption, int width) con
       })) {
     return *kept;
   }
-  LaidOut& made = KeepLatest(laid_out_, LaidOut{caption, wrap_width, {}, std::nullopt, std::nullopt, 0});
+  LaidOut& made =
+      KeepLatest(laid_out_, LaidOut{caption, wrap_width, {}, std::nullopt, std::nullopt, 0});
   for (const QString& paragraph : caption.split(QLatin1Char('\n'))) {
     if (!wordWrap()) {
       made.lines.push_back(MakeLine(paragraph, laid_out_font_));
@@ -125,7 +128,8 @@ const GameLabel::LaidOut& GameLabel::Laid(const QString& caption, int width) con
     const std::vector<LineSpan> spans = BreakIntoLines(paragraph, laid_out_font_, width, &unbroken);
     // A paragraph that stands whole on one line is drawn from the layout
     // that measured it, the same as its own line would be.
-    if (unbroken && spans.size() == 1 && spans.front() == LineSpan{0, static_cast<int>(paragraph.size())}) {
+    if (unbroken && spans.size() == 1 &&
+        spans.front() == LineSpan{0, static_cast<int>(paragraph.size())}) {
       made.lines.push_back({std::move(unbroken), std::nullopt, {}});
       continue;
     }
@@ -143,7 +147,8 @@ int GameLabel::heightForWidth(int width) const {
 QSize GameLabel::sizeHint() const {
   const std::vector<Line>& lines = Laid(wordWrap() ? width() : -1).lines;
   qreal widest = 0;
-  for (const Line& line : lines) widest = std::max(widest, line.layout->lineAt(0).naturalTextWidth());
+  for (const Line& line : lines)
+    widest = std::max(widest, line.layout->lineAt(0).naturalTextWidth());
   return QSize(static_cast<int>(std::ceil(widest)), static_cast<int>(lines.size()) * LinePitch());
 }
 
@@ -162,7 +167,8 @@ void GameLabel::resizeEvent(QResizeEvent* event) {
 }
 
 size_t GameLabel::ShownLines(const LaidOut& laid, int height) const {
-  return static_cast<size_t>(std::clamp<qsizetype>(height / LinePitch(), 0, std::ssize(laid.lines)));
+  return static_cast<size_t>(
+      std::clamp<qsizetype>(height / LinePitch(), 0, std::ssize(laid.lines)));
 }
 
 // Glyphs reach at most the face's descent below their baseline; only when
@@ -189,8 +195,8 @@ qreal GameLabel::Raise(const LaidOut& laid, int height) const {
 std::optional<QRect> GameLabel::ChangedArea(const QString& from, const QString& to) const {
   const QRect area = contentsRect();
   const auto one_line = [](const QString& text) { return !text.contains(QLatin1Char('\n')); };
-  if (wordWrap() || (alignment() & Qt::AlignRight) || area.height() < LinePitch() || !one_line(to) ||
-      !one_line(from)) {
+  if (wordWrap() || (alignment() & Qt::AlignRight) || area.height() < LinePitch() ||
+      !one_line(to) || !one_line(from)) {
     return std::nullopt;
   }
   qsizetype same = 0;
@@ -216,8 +222,10 @@ std::optional<QRect> GameLabel::ChangedArea(const QString& from, const QString& 
 }
 
 void GameLabel::SetCaption(std::string_view sjis) {
-  const auto* kept = FindLatest(converted_, [sjis](const auto& converted) { return converted.first == sjis; });
-  Show(kept != nullptr ? kept->second : KeepLatest(converted_, {std::string(sjis), ToQt(sjis)}).second);
+  const auto* kept =
+      FindLatest(converted_, [sjis](const auto& converted) { return converted.first == sjis; });
+  Show(kept != nullptr ? kept->second
+                       : KeepLatest(converted_, {std::string(sjis), ToQt(sjis)}).second);
 }
 
 void GameLabel::Show(const QString& caption) {
@@ -276,8 +284,11 @@ const QImage* GameLabel::Picture(const LaidOut& laid, QPainter& painter) const {
       (alignment() & Qt::AlignRight)) {
     return nullptr;
   }
-  const QPaintDevice* target = painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
-  if (target == nullptr || target->devType() != QInternal::Image || target->devicePixelRatio() != 1.0) return nullptr;
+  const QPaintDevice* target =
+      painter.paintEngine() != nullptr ? painter.paintEngine()->paintDevice() : nullptr;
+  if (target == nullptr || target->devType() != QInternal::Image ||
+      target->devicePixelRatio() != 1.0)
+    return nullptr;
   const QTransform& placement = painter.deviceTransform();
   if (placement.type() > QTransform::TxTranslate || placement.dx() != std::round(placement.dx()) ||
       placement.dy() != std::round(placement.dy())) {
@@ -323,7 +334,8 @@ void GameLabel::DrawLines(QPainter& painter, const LaidOut& laid) const {
     const QTextLine line = lines[i].layout->lineAt(0);
     const qreal x = (alignment() & Qt::AlignRight) ? area.width() - line.naturalTextWidth() : 0;
     const qreal baseline = static_cast<qreal>(i * pitch) + em_top - raise;
-    lines[i].layout->draw(&painter, QPointF(area.left() + x, area.top() + baseline - line.ascent()));
+    lines[i].layout->draw(&painter,
+                          QPointF(area.left() + x, area.top() + baseline - line.ascent()));
   }
 }
 
@@ -339,7 +351,8 @@ void GameLabel::paintEvent(QPaintEvent* event) {
     if (!beyond.isEmpty()) painter.fillRect(beyond, palette().brush(backgroundRole()));
     return;
   }
-  if (testAttribute(Qt::WA_OpaquePaintEvent)) painter.fillRect(event->rect(), palette().brush(backgroundRole()));
+  if (testAttribute(Qt::WA_OpaquePaintEvent))
+    painter.fillRect(event->rect(), palette().brush(backgroundRole()));
   DrawLines(painter, laid);
 }
 

@@ -1,9 +1,9 @@
 #include "window/gamepad.h"
 
-#include <SDL.h>
-
 #include <QDir>
 #include <cstdio>
+
+#include <SDL.h>
 
 namespace pelun3 {
 
@@ -19,14 +19,22 @@ constexpr int kStickBack = 8192;
 
 std::optional<PadAction> ActionOf(Uint8 button) {
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return PadAction::kPress;
-    case SDL_CONTROLLER_BUTTON_B: return PadAction::kBack;
-    case SDL_CONTROLLER_BUTTON_START: return PadAction::kStart;
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return PadAction::kUp;
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return PadAction::kDown;
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return PadAction::kLeft;
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return PadAction::kRight;
-    default: return std::nullopt;
+    case SDL_CONTROLLER_BUTTON_A:
+      return PadAction::kPress;
+    case SDL_CONTROLLER_BUTTON_B:
+      return PadAction::kBack;
+    case SDL_CONTROLLER_BUTTON_START:
+      return PadAction::kStart;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return PadAction::kUp;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return PadAction::kDown;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return PadAction::kLeft;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return PadAction::kRight;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -72,16 +80,23 @@ void Gamepad::Poll() {
   SDL_Event event;
   while (SDL_PollEvent(&event) == 1) {
     switch (event.type) {
-      case SDL_CONTROLLERDEVICEADDED: Open(event.cdevice.which); break;
-      case SDL_CONTROLLERDEVICEREMOVED: Close(event.cdevice.which); break;
+      case SDL_CONTROLLERDEVICEADDED:
+        Open(event.cdevice.which);
+        break;
+      case SDL_CONTROLLERDEVICEREMOVED:
+        Close(event.cdevice.which);
+        break;
       case SDL_CONTROLLERBUTTONDOWN:
         if (const auto action = ActionOf(event.cbutton.button)) listener_.action(*action);
         break;
       case SDL_CONTROLLERAXISMOTION:
-        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) Stick(event.caxis.which, false, event.caxis.value);
-        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) Stick(event.caxis.which, true, event.caxis.value);
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX)
+          Stick(event.caxis.which, false, event.caxis.value);
+        if (event.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY)
+          Stick(event.caxis.which, true, event.caxis.value);
         break;
-      default: break;
+      default:
+        break;
     }
   }
   const bool attached = !pads_.empty();

@@ -5,9 +5,7 @@
 
 namespace pelun3 {
 
-Gauge::Gauge(QWidget* parent) : QWidget(parent) {
-  setAttribute(Qt::WA_OpaquePaintEvent);
-}
+Gauge::Gauge(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
 // The score gauge gets a new progress at every refresh, a hundred times a
 // second, and mostly stays on the same pixel: only a bar that moves is

@@ -43,8 +43,8 @@ void FocusFrame::Follow() {
     return;
   }
   const int width = std::max(2, form.font().pixelSize() / 4);
-  const QRect place =
-      QRect(focused->mapTo(&form, QPoint()), focused->size()).adjusted(-width, -width, width, width);
+  const QRect place = QRect(focused->mapTo(&form, QPoint()), focused->size())
+                          .adjusted(-width, -width, width, width);
   if (place != geometry()) setGeometry(place);
   raise();
   show();
@@ -61,7 +61,9 @@ void FocusFrame::paintEvent(QPaintEvent*) {
 
 PadNavigation::PadNavigation(QWidget& form, const FormControls& controls,
                              std::function<QRect()> game_rect)
-    : form_(form), controls_(controls), game_rect_(std::move(game_rect)),
+    : form_(form),
+      controls_(controls),
+      game_rect_(std::move(game_rect)),
       frame_(new FocusFrame(form)) {
   focus_followed_ = QObject::connect(qApp, &QApplication::focusChanged, frame_, [this] {
     if (attached_) frame_->Follow();
@@ -103,21 +105,32 @@ void PadNavigation::ActOnBox(QWidget& box, PadAction action) {
         PressLater(answer);
       }
       break;
-    case PadAction::kStart: break;
+    case PadAction::kStart:
+      break;
     case PadAction::kUp:
-    case PadAction::kLeft: MoveFocus(box, box.rect(), false); break;
+    case PadAction::kLeft:
+      MoveFocus(box, box.rect(), false);
+      break;
     case PadAction::kDown:
-    case PadAction::kRight: MoveFocus(box, box.rect(), true); break;
+    case PadAction::kRight:
+      MoveFocus(box, box.rect(), true);
+      break;
   }
 }
 
 void PadNavigation::ActOnForm(PadAction action) {
   QWidget* focused = form_.focusWidget();
-  const bool in_list = controls_.list != nullptr && focused == controls_.list && controls_.list->isVisible();
+  const bool in_list =
+      controls_.list != nullptr && focused == controls_.list && controls_.list->isVisible();
   switch (action) {
-    case PadAction::kPress: PressLater(qobject_cast<QAbstractButton*>(focused)); break;
-    case PadAction::kBack: break;
-    case PadAction::kStart: PressLater(controls_.re); break;
+    case PadAction::kPress:
+      PressLater(qobject_cast<QAbstractButton*>(focused));
+      break;
+    case PadAction::kBack:
+      break;
+    case PadAction::kStart:
+      PressLater(controls_.re);
+      break;
     case PadAction::kUp:
       if (in_list) {
         controls_.list->PickLine(std::max(0, controls_.list->currentRow() - 1));
@@ -127,13 +140,18 @@ void PadNavigation::ActOnForm(PadAction action) {
       break;
     case PadAction::kDown:
       if (in_list) {
-        controls_.list->PickLine(std::min(controls_.list->count() - 1, controls_.list->currentRow() + 1));
+        controls_.list->PickLine(
+            std::min(controls_.list->count() - 1, controls_.list->currentRow() + 1));
       } else {
         MoveFocus(form_, game_rect_(), true);
       }
       break;
-    case PadAction::kLeft: MoveFocus(form_, game_rect_(), false); break;
-    case PadAction::kRight: MoveFocus(form_, game_rect_(), true); break;
+    case PadAction::kLeft:
+      MoveFocus(form_, game_rect_(), false);
+      break;
+    case PadAction::kRight:
+      MoveFocus(form_, game_rect_(), true);
+      break;
   }
 }
 

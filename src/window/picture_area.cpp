@@ -35,7 +35,8 @@ void PictureArea::SetScale(int scale) {
 void PictureArea::UpdateOpacity() {
   const bool fill = picture_.isNull() && black_;
   const bool covers = !picture_.isNull() && !picture_.hasAlphaChannel() &&
-                      (stretch_ || (picture_.width() >= AreaSize().width() && picture_.height() >= AreaSize().height()));
+                      (stretch_ || (picture_.width() >= AreaSize().width() &&
+                                    picture_.height() >= AreaSize().height()));
   setAttribute(Qt::WA_OpaquePaintEvent, fill || covers);
 }
 
@@ -52,7 +53,8 @@ void PictureArea::FillBlack() {
     picture_ = QImage();
   } else {
     // A picture kept at one byte a pixel is no canvas to paint on.
-    if (picture_.format() == QImage::Format_Indexed8) picture_ = picture_.convertToFormat(QImage::Format_RGB32);
+    if (picture_.format() == QImage::Format_Indexed8)
+      picture_ = picture_.convertToFormat(QImage::Format_RGB32);
     QPainter(&picture_).fillRect(rect(), Qt::black);
   }
   UpdateOpacity();

@@ -60,7 +60,9 @@ class PictureArea final : public QWidget {
     QSize size;
     bool operator==(const Look&) const = default;
   };
-  Look CurrentLook() const { return {picture_.isNull() ? 0 : picture_.cacheKey(), black_, stretch_, scale_, size()}; }
+  Look CurrentLook() const {
+    return {picture_.isNull() ? 0 : picture_.cacheKey(), black_, stretch_, scale_, size()};
+  }
 
   void UpdateOpacity();
   // A frame drawn or a black-out: a paint now, or at the end of a hold.

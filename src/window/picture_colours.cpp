@@ -45,8 +45,9 @@ QImage PalettedPicture(const uint32_t* pixels, int width, int height, int stride
 
 QImage PalettedOrAsIs(const QImage& picture) {
   if (picture.format() != QImage::Format_RGB32) return picture;
-  QImage paletted = PalettedPicture(reinterpret_cast<const uint32_t*>(picture.constBits()), picture.width(),
-                                    picture.height(), static_cast<int>(picture.bytesPerLine() / 4));
+  QImage paletted =
+      PalettedPicture(reinterpret_cast<const uint32_t*>(picture.constBits()), picture.width(),
+                      picture.height(), static_cast<int>(picture.bytesPerLine() / 4));
   return paletted.isNull() ? picture : paletted;
 }
 

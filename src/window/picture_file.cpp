@@ -25,12 +25,14 @@ QImage LoadPictureFile(const std::filesystem::path& path) {
     // A damaged picture is told as a missing one: either way there is none.
     throw CannotOpenFileError(PathForMessage(path));
   }
-  QImage paletted = PalettedPicture(decoded.pixels.data(), decoded.width, decoded.height, decoded.width);
+  QImage paletted =
+      PalettedPicture(decoded.pixels.data(), decoded.width, decoded.height, decoded.width);
   if (!paletted.isNull()) return paletted;
   QImage picture(decoded.width, decoded.height, QImage::Format_RGB32);
   if (picture.isNull()) throw CannotOpenFileError(PathForMessage(path));
   for (int row = 0; row < decoded.height; ++row) {
-    std::memcpy(picture.scanLine(row), decoded.pixels.data() + static_cast<std::size_t>(row) * decoded.width,
+    std::memcpy(picture.scanLine(row),
+                decoded.pixels.data() + static_cast<std::size_t>(row) * decoded.width,
                 static_cast<std::size_t>(decoded.width) * sizeof(uint32_t));
   }
   return picture;

@@ -25,9 +25,9 @@ void BindPlayKeys(QWidget& form, PlayKeyActions actions) {
     Bind(form, QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + zoom)),
          [shared, zoom] { shared->zoom(zoom); });
   }
-  for (const QKeyCombination keys : {QKeyCombination(Qt::Key_F11),
-                                     QKeyCombination(Qt::ALT, Qt::Key_Return),
-                                     QKeyCombination(Qt::ALT, Qt::Key_Enter)}) {
+  for (const QKeyCombination keys :
+       {QKeyCombination(Qt::Key_F11), QKeyCombination(Qt::ALT, Qt::Key_Return),
+        QKeyCombination(Qt::ALT, Qt::Key_Enter)}) {
     Bind(form, QKeySequence(keys), [shared] { shared->toggle_full_screen(); });
   }
   Bind(form, QKeySequence(Qt::Key_M), [shared] { shared->toggle_mute(); });

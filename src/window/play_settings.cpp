@@ -19,10 +19,14 @@ struct Key {
 
 constexpr Key KeyOf(Choice choice) {
   switch (choice) {
-    case Choice::kZoom: return {"window/zoom", 1, kMaxZoom};
-    case Choice::kFullscreen: return {"window/fullscreen", 0, 1};
-    case Choice::kMuted: return {"sound/muted", 0, 1};
-    case Choice::kVolume: return {"sound/volume", 0, 100};
+    case Choice::kZoom:
+      return {"window/zoom", 1, kMaxZoom};
+    case Choice::kFullscreen:
+      return {"window/fullscreen", 0, 1};
+    case Choice::kMuted:
+      return {"sound/muted", 0, 1};
+    case Choice::kVolume:
+      return {"sound/volume", 0, 100};
   }
   return {"", 0, 0};
 }
@@ -49,16 +53,25 @@ Value ReadValue(const QSettings& settings, Choice choice) {
     const int parsed = text.toInt(&ok);
     if (ok && parsed >= key.low && parsed <= key.high) number = parsed;
   }
-  if (!number) return {std::nullopt, name + QLatin1String(" has no value it can take: '") + text + '\''};
+  if (!number)
+    return {std::nullopt, name + QLatin1String(" has no value it can take: '") + text + '\''};
   return {number, {}};
 }
 
 void Set(PlaySettings& settings, Choice choice, int value) {
   switch (choice) {
-    case Choice::kZoom: settings.zoom = value; break;
-    case Choice::kFullscreen: settings.fullscreen = value != 0; break;
-    case Choice::kMuted: settings.muted = value != 0; break;
-    case Choice::kVolume: settings.volume = value; break;
+    case Choice::kZoom:
+      settings.zoom = value;
+      break;
+    case Choice::kFullscreen:
+      settings.fullscreen = value != 0;
+      break;
+    case Choice::kMuted:
+      settings.muted = value != 0;
+      break;
+    case Choice::kVolume:
+      settings.volume = value;
+      break;
   }
 }
 
@@ -91,7 +104,8 @@ PlaySettings SettingsFile::Read(std::FILE* complaints) const {
     return defaults;
   }
   PlaySettings kept;
-  for (const Choice choice : {Choice::kZoom, Choice::kFullscreen, Choice::kMuted, Choice::kVolume}) {
+  for (const Choice choice :
+       {Choice::kZoom, Choice::kFullscreen, Choice::kMuted, Choice::kVolume}) {
     const Value value = ReadValue(settings, choice);
     if (!value.error.isEmpty()) {
       Complain(complaints, path_, value.error);

@@ -1,9 +1,9 @@
 #include "window/process_tuning.h"
 
-#include <malloc.h>
-
 #include <QByteArray>
 #include <QtGlobal>
+
+#include <malloc.h>
 
 namespace pelun3 {
 namespace {

@@ -17,7 +17,8 @@ void StartSound(SoundMixer& mixer, bool sound_wanted, QWidget* window) {
     std::fprintf(stderr, "pelun3: no sound output (%s); playing without sound\n", error.what());
     // SDL's reason on a second line, for whoever mends the machine's sound.
     std::string text = Sjis("音を鳴らす装置が使えないので、音なしで冒険を続けます。");
-    if (const std::optional<std::string> reason = Utf8ToCp932(error.what()); reason && !reason->empty()) {
+    if (const std::optional<std::string> reason = Utf8ToCp932(error.what());
+        reason && !reason->empty()) {
       text += "\r" + *reason;
     }
     ShowMessageBox(window, text);

@@ -9,7 +9,9 @@ namespace pelun3 {
 
 namespace {
 
-size_t PlacementIndex(int32_t placement) { return placement >= 0 && placement < 4 ? static_cast<size_t>(placement) : 0; }
+size_t PlacementIndex(int32_t placement) {
+  return placement >= 0 && placement < 4 ? static_cast<size_t>(placement) : 0;
+}
 
 }  // namespace
 
@@ -46,6 +48,8 @@ TitleFrames::TitleFrames(const QImage& region, QSize area) {
   }
 }
 
-const QImage& TitleFrames::Frame(int32_t placement) const { return frames_[PlacementIndex(placement)]; }
+const QImage& TitleFrames::Frame(int32_t placement) const {
+  return frames_[PlacementIndex(placement)];
+}
 
 }  // namespace pelun3

@@ -11,8 +11,8 @@ void StartRunInProgress(Game& game, FakeScreen& screen) {
   screen.SetTimer(Timer::Timer3, false);
   screen.SetTimer(Timer::Timer2, true);
   screen.SetTimer(Timer::Timer1, true);
-  for (Control c : {Control::bouken_b, Control::magic_b, Control::item_b, Control::tokkun_b,
-                    Control::shop_b}) {
+  for (Control c :
+       {Control::bouken_b, Control::magic_b, Control::item_b, Control::tokkun_b, Control::shop_b}) {
     screen.SetEnabled(c, true);
   }
 }

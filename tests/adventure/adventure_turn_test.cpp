@@ -61,16 +61,15 @@ TEST_P(TurnOfEachGroupTest, DrawsTheGroupsInnerRollAndRunsItsEvent) {
   EXPECT_FALSE(screen.Visible(Control::tokkun_b));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, TurnOfEachGroupTest,
-    ::testing::Values(GroupRow{"Fight", 0, 19, 15, {}, "teki.bmp"},
-                      GroupRow{"FightAtFive", 5, 19, 12, {{255, 7}}, "ex.bmp"},
-                      GroupRow{"HardTrap", 6, 2, 1, {}, "kara.bmp"},
-                      GroupRow{"Trap", 7, 2, 1, {{255, 7}}, "takara.bmp"},
-                      GroupRow{"TrapAtEight", 8, 2, 0, {}, "wana.bmp"},
-                      GroupRow{"Blessing", 9, 7, 6, {{5, 2}}, "enen.bmp"},
-                      GroupRow{"Wonder", 10, 9, 4, {}, "teki.bmp"}),
-    testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, TurnOfEachGroupTest,
+                         ::testing::Values(GroupRow{"Fight", 0, 19, 15, {}, "teki.bmp"},
+                                           GroupRow{"FightAtFive", 5, 19, 12, {{255, 7}}, "ex.bmp"},
+                                           GroupRow{"HardTrap", 6, 2, 1, {}, "kara.bmp"},
+                                           GroupRow{"Trap", 7, 2, 1, {{255, 7}}, "takara.bmp"},
+                                           GroupRow{"TrapAtEight", 8, 2, 0, {}, "wana.bmp"},
+                                           GroupRow{"Blessing", 9, 7, 6, {{5, 2}}, "enen.bmp"},
+                                           GroupRow{"Wonder", 10, 9, 4, {}, "teki.bmp"}),
+                         testing::RowName());
 
 TEST_F(AdventureTurnTest, SetsWhiteAfterTheOpeningRefreshAndClosesWithAnother) {
   screen.SetMessageColour(colour::kRed);
@@ -79,10 +78,11 @@ TEST_F(AdventureTurnTest, SetsWhiteAfterTheOpeningRefreshAndClosesWithAnother) {
   ExpectDodge();
   ExpectClosing();
   bouken_bClick(game);
-  EXPECT_EQ(screen.log,
-            (std::vector<std::string>{
-                "Colour 255,255,255", "PlayWave teki.wav", "LoadPicture teki.bmp",
-                "ShowText " + Sjis("敵が現れた!!\r敵の攻撃!!\rすばやく交わした!!\r経験値1かくとく！")}));
+  EXPECT_EQ(
+      screen.log,
+      (std::vector<std::string>{
+          "Colour 255,255,255", "PlayWave teki.wav", "LoadPicture teki.bmp",
+          "ShowText " + Sjis("敵が現れた!!\r敵の攻撃!!\rすばやく交わした!!\r経験値1かくとく！")}));
   EXPECT_TRUE(screen.Visible(Control::stage_l));
   EXPECT_TRUE(screen.Visible(Control::time_l));
   EXPECT_NE(screen.Caption(Control::state_l).find("exp:1/30"), std::string::npos)

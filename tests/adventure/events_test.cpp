@@ -4,13 +4,13 @@
 // boundaries, the boss's map name, and events that find an empty table.
 #include "adventure/events.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "adventure/adventure_fixture.h"
 #include "state/game_error.h"
@@ -98,9 +98,10 @@ TEST(CreatureEvents, SetTheirColourBeforeTheirDraw) {
 
     RunEvent(game, EventGroup::kBlessing, row.roll);
 
-    EXPECT_EQ(screen.log, (std::vector<std::string>{"PlayWave 2.wav", std::string("LoadPicture ") + row.picture,
-                                                    ColourEntry(colour::kAqua), "Random " + std::to_string(row.chances),
-                                                    "ShowText " + Sjis(row.message)}))
+    EXPECT_EQ(screen.log, (std::vector<std::string>{
+                              "PlayWave 2.wav", std::string("LoadPicture ") + row.picture,
+                              ColourEntry(colour::kAqua), "Random " + std::to_string(row.chances),
+                              "ShowText " + Sjis(row.message)}))
         << row.what;
   }
 }
@@ -133,26 +134,57 @@ TEST_P(EventTableTest, PresentsInOrderThenChanges) {
 INSTANTIATE_TEST_SUITE_P(
     Fight, EventTableTest,
     ::testing::Values(
-        EventRow{"EnemyDefeatedGold", EventGroup::kFight, {0, 1, 2, 3, 4}, {{5, 3}}, "teki.wav",
-                 "teki.bmp", std::nullopt,
-                 "敵が現れた!!\rあなたの攻撃\r敵を粉砕した!!\r経験値1かくとく！\rお金11円かくとく！",
-                 [](GameState& s) {
-                   s.tmy.exp += 1;
-                   s.tmy.gold += 11;
-                 }},
-        EventRow{"Nightfall", EventGroup::kFight, {5, 16}, {}, "hi.wav", "hi.bmp", std::nullopt,
-                 "日が暮れた", [](GameState& s) { s.tmy.days_left -= 5; }},
-        EventRow{"EnemyAttack", EventGroup::kFight, {6, 9, 10}, {}, "teki.wav", "teki.bmp",
-                 colour::kRed, "敵が現れた!!\r敵の攻撃!!\r2ダメージ受けた！",
+        EventRow{
+            "EnemyDefeatedGold",
+            EventGroup::kFight,
+            {0, 1, 2, 3, 4},
+            {{5, 3}},
+            "teki.wav",
+            "teki.bmp",
+            std::nullopt,
+            "敵が現れた!!\rあなたの攻撃\r敵を粉砕した!!\r経験値1かくとく！\rお金11円かくとく！",
+            [](GameState& s) {
+              s.tmy.exp += 1;
+              s.tmy.gold += 11;
+            }},
+        EventRow{"Nightfall",
+                 EventGroup::kFight,
+                 {5, 16},
+                 {},
+                 "hi.wav",
+                 "hi.bmp",
+                 std::nullopt,
+                 "日が暮れた",
+                 [](GameState& s) { s.tmy.days_left -= 5; }},
+        EventRow{"EnemyAttack",
+                 EventGroup::kFight,
+                 {6, 9, 10},
+                 {},
+                 "teki.wav",
+                 "teki.bmp",
+                 colour::kRed,
+                 "敵が現れた!!\r敵の攻撃!!\r2ダメージ受けた！",
                  [](GameState& s) { s.tmy.hp -= 2; }},
-        EventRow{"EnemyDefeatedItem", EventGroup::kFight, {7, 8}, {{255, 7}}, "teki.wav",
-                 "teki.bmp", std::nullopt,
-                 "敵が現れた!!\rあなたの攻撃\r敵を粉砕した!!\r経験値1かくとく！\r【やくそう】を見つけた!!",
+        EventRow{"EnemyDefeatedItem",
+                 EventGroup::kFight,
+                 {7, 8},
+                 {{255, 7}},
+                 "teki.wav",
+                 "teki.bmp",
+                 std::nullopt,
+                 "敵が現れた!!\rあなたの攻撃\r敵を粉砕した!!"
+                 "\r経験値1かくとく！\r【やくそう】を見つけた!!",
                  [](GameState& s) {
                    s.tmy.exp += 1;
                    s.tmy.item_count[7] += 1;
                  }},
-        EventRow{"BossDefeated", EventGroup::kFight, {11}, {}, "boss.wav", "boss.bmp", std::nullopt,
+        EventRow{"BossDefeated",
+                 EventGroup::kFight,
+                 {11},
+                 {},
+                 "boss.wav",
+                 "boss.bmp",
+                 std::nullopt,
                  "ボスが現れた!!\rあなたの攻撃\rボスをコナゴナにした!!\r経験値を10かくとく！\r"
                  "NEXTMAP【かぜのほこら】に入った!!",
                  [](GameState& s) {
@@ -160,141 +192,305 @@ INSTANTIATE_TEST_SUITE_P(
                    s.tmy.exp += 10;
                    s.tmy.days_left -= 10;
                  }},
-        EventRow{"ExtraDefeated", EventGroup::kFight, {12}, {{255, 4}}, "ex.wav", "ex.bmp",
+        EventRow{"ExtraDefeated",
+                 EventGroup::kFight,
+                 {12},
+                 {{255, 4}},
+                 "ex.wav",
+                 "ex.bmp",
                  std::nullopt,
-                 "ＥＸＴＲＡエネミーが現れた!!\rあなたの攻撃\rなんとかやっつけた!!\r経験値を5かくとく！\r"
+                 "ＥＸＴＲＡエネミーが現れた!!\rあなたの攻撃\rなんとかやっつけた!!"
+                 "\r経験値を5かくとく！\r"
                  "レアitem【りゅうのうろこ】を見つけた!!",
                  [](GameState& s) {
                    s.tmy.exp += 5;
                    s.tmy.rare += 1;
                  }},
-        EventRow{"ExtraAttack", EventGroup::kFight, {13}, {}, "ex.wav", "ex.bmp", colour::kRed,
+        EventRow{"ExtraAttack",
+                 EventGroup::kFight,
+                 {13},
+                 {},
+                 "ex.wav",
+                 "ex.bmp",
+                 colour::kRed,
                  "ＥＸＴＲＡエネミーが現れた!!\r敵の攻撃!!\r4ダメージ受けた！",
                  [](GameState& s) { s.tmy.hp -= 4; }},
-        EventRow{"BossAttack", EventGroup::kFight, {14}, {}, "boss.wav", "boss.bmp", colour::kRed,
-                 "ボスが現れた!!\rボスの攻撃!!\r5ダメージ受けた！", [](GameState& s) { s.tmy.hp -= 5; }},
-        EventRow{"Dodged", EventGroup::kFight, {15}, {}, "teki.wav", "teki.bmp", std::nullopt,
+        EventRow{"BossAttack",
+                 EventGroup::kFight,
+                 {14},
+                 {},
+                 "boss.wav",
+                 "boss.bmp",
+                 colour::kRed,
+                 "ボスが現れた!!\rボスの攻撃!!\r5ダメージ受けた！",
+                 [](GameState& s) { s.tmy.hp -= 5; }},
+        EventRow{"Dodged",
+                 EventGroup::kFight,
+                 {15},
+                 {},
+                 "teki.wav",
+                 "teki.bmp",
+                 std::nullopt,
                  "敵が現れた!!\r敵の攻撃!!\rすばやく交わした!!\r経験値1かくとく！",
                  [](GameState& s) { s.tmy.exp += 1; }},
-        EventRow{"RareEnemyBeaten", EventGroup::kFight, {17}, {{5, 0}, {5, 2}}, "teki.wav",
-                 "ene2.bmp", std::nullopt,
-                 "珍しい敵が現れた!!\rあなたの攻撃\r敵を粉砕した!!\rなんと経験値20も獲得！\rお金10円かくとく！",
+        EventRow{"RareEnemyBeaten",
+                 EventGroup::kFight,
+                 {17},
+                 {{5, 0}, {5, 2}},
+                 "teki.wav",
+                 "ene2.bmp",
+                 std::nullopt,
+                 "珍しい敵が現れた!!\rあなたの攻撃\r敵を粉砕した!!"
+                 "\rなんと経験値20も獲得！\rお金10円かくとく！",
                  [](GameState& s) {
                    s.tmy.exp += 20;
                    s.tmy.gold += 10;
                  }},
-        EventRow{"RareEnemyFlees", EventGroup::kFight, {17}, {{5, 4}}, "teki.wav", "ene2.bmp",
-                 std::nullopt, "珍しい敵が現れた!!\rだが、ものすごい速さで逃げて行った!!",
-                 [](GameState&) {}},
-        EventRow{"WitchBeaten", EventGroup::kFight, {18}, {{2, 0}, {5, 4}}, "teki.wav", "ene3.bmp",
+        EventRow{"RareEnemyFlees",
+                 EventGroup::kFight,
+                 {17},
+                 {{5, 4}},
+                 "teki.wav",
+                 "ene2.bmp",
                  std::nullopt,
-                 "魔女が現れた!!\rあなたの攻撃\r敵を粉砕した!!\r経験値1かくとく！\rお金20円かくとく！",
-                 [](GameState& s) {
-                   s.tmy.exp += 1;
-                   s.tmy.gold += 20;
-                 }},
-        EventRow{"WitchSpell", EventGroup::kFight, {18}, {{2, 1}}, "teki.wav", "ene3.bmp",
-                 colour::kRed, "魔女が現れた!!\r魔法をかけられた!!\rHPが半分になった",
+                 "珍しい敵が現れた!!\rだが、ものすごい速さで逃げて行った!!",
+                 [](GameState&) {}},
+        EventRow{
+            "WitchBeaten",
+            EventGroup::kFight,
+            {18},
+            {{2, 0}, {5, 4}},
+            "teki.wav",
+            "ene3.bmp",
+            std::nullopt,
+            "魔女が現れた!!\rあなたの攻撃\r敵を粉砕した!!\r経験値1かくとく！\rお金20円かくとく！",
+            [](GameState& s) {
+              s.tmy.exp += 1;
+              s.tmy.gold += 20;
+            }},
+        EventRow{"WitchSpell",
+                 EventGroup::kFight,
+                 {18},
+                 {{2, 1}},
+                 "teki.wav",
+                 "ene3.bmp",
+                 colour::kRed,
+                 "魔女が現れた!!\r魔法をかけられた!!\rHPが半分になった",
                  [](GameState& s) { s.tmy.hp = 6; }}),
     testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Traps, EventTableTest,
     ::testing::Values(
-        EventRow{"HardTrapDisarmed", EventGroup::kHardTrap, {0}, {}, "wana.wav", "wana2.bmp",
-                 std::nullopt, "凶暴なワナがあった!!\rワナを解除した!!\rMPを2消費した\r経験値が2増えた",
+        EventRow{"HardTrapDisarmed",
+                 EventGroup::kHardTrap,
+                 {0},
+                 {},
+                 "wana.wav",
+                 "wana2.bmp",
+                 std::nullopt,
+                 "凶暴なワナがあった!!\rワナを解除した!!\rMPを2消費した\r経験値が2増えた",
                  [](GameState& s) {
                    s.tmy.exp += 2;
                    s.tmy.mp -= 2;
                  }},
-        EventRow{"EmptyChest", EventGroup::kHardTrap, {1}, {}, "takara.wav", "kara.bmp",
-                 std::nullopt, "宝箱を発見した!!\r空だった････", [](GameState&) {}},
-        EventRow{"TrapDisarmed", EventGroup::kTrap, {0}, {}, "wana.wav", "wana.bmp", std::nullopt,
+        EventRow{"EmptyChest",
+                 EventGroup::kHardTrap,
+                 {1},
+                 {},
+                 "takara.wav",
+                 "kara.bmp",
+                 std::nullopt,
+                 "宝箱を発見した!!\r空だった････",
+                 [](GameState&) {}},
+        EventRow{"TrapDisarmed",
+                 EventGroup::kTrap,
+                 {0},
+                 {},
+                 "wana.wav",
+                 "wana.bmp",
+                 std::nullopt,
                  "ワナがあった!!\rワナを解除した!!\rMPを1消費した\r経験値が1増えた",
                  [](GameState& s) {
                    s.tmy.exp += 1;
                    s.tmy.mp -= 1;
                  }},
-        EventRow{"TreasureChest", EventGroup::kTrap, {1}, {{255, 7}}, "takara.wav", "takara.bmp",
-                 std::nullopt, "宝箱を発見した!!\r【やくそう】を手に入れた!!",
+        EventRow{"TreasureChest",
+                 EventGroup::kTrap,
+                 {1},
+                 {{255, 7}},
+                 "takara.wav",
+                 "takara.bmp",
+                 std::nullopt,
+                 "宝箱を発見した!!\r【やくそう】を手に入れた!!",
                  [](GameState& s) { s.tmy.item_count[7] += 1; }}),
     testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Blessings, EventTableTest,
-    ::testing::Values(
-        EventRow{"ShrineOfLife", EventGroup::kBlessing, {0}, {}, "hakken.wav", "hokora.bmp",
-                 colour::kAqua, "しんぴのほこらを見つけた！\r最大Hpが1上がった",
-                 [](GameState& s) { s.tmy.max_hp += 1; }},
-        EventRow{"ShrineOfMagic", EventGroup::kBlessing, {1}, {}, "hakken.wav", "hokora.bmp",
-                 colour::kAqua, "しんぴのほこらを見つけた！\r最大Mpが1上がった",
-                 [](GameState& s) { s.tmy.max_mp += 1; }},
-        // hp may stand above max_hp until the closing refresh caps it.
-        EventRow{"GoddessSpring", EventGroup::kBlessing, {2}, {}, "hp.wav", "megami.bmp",
-                 colour::kAqua, "女神様の泉を見つけた！\rHpが5回復した!!",
-                 [](GameState& s) { s.tmy.hp += 5; }},
-        EventRow{"DemonLordSpring", EventGroup::kBlessing, {3}, {}, "hp.wav", "majin.bmp",
-                 colour::kAqua, "魔人様の泉を見つけた！\rMpが5回復した!!",
-                 [](GameState& s) { s.tmy.mp += 5; }},
-        EventRow{"RareItem", EventGroup::kBlessing, {4}, {{255, 4}}, "takara.wav", "rea.bmp",
-                 std::nullopt, "レアitem【りゅうのうろこ】を見つけた!!",
-                 [](GameState& s) { s.tmy.rare += 1; }},
-        // Line 99 of item_names is empty here: the pebbles come all the same.
-        EventRow{"FuwaFuwaGives", EventGroup::kBlessing, {5}, {{4, 0}}, "2.wav", "fuwa.bmp",
-                 colour::kAqua,
-                 "フワフワがいた！\rフワフワは石っころを５個くれた!!\rITEMが５こ増えた!!",
-                 [](GameState& s) {
-                   s.tmy.item_count[99] += 5;
-                   s.tmy.achievements.fuwa_count += 1;
-                 }},
-        EventRow{"FuwaFuwaWaves", EventGroup::kBlessing, {5}, {{4, 3}}, "2.wav", "fuwa.bmp",
-                 colour::kAqua, "フワフワがいた！\rフワフワは手をふっている････", [](GameState&) {}},
-        EventRow{"EnEnBoosts", EventGroup::kBlessing, {6}, {{5, 0}}, "2.wav", "enen.bmp",
-                 colour::kAqua, "エンエンがいた！\rエンエンは、アナタのLVを一時的に3倍にした!!",
-                 [](GameState& s) {
-                   s.enen_boost = 10;
-                   s.tmy.achievements.enen_count += 1;
-                 }},
-        EventRow{"EnEnIsSurprised", EventGroup::kBlessing, {6}, {{5, 1}}, "2.wav", "enen.bmp",
-                 colour::kAqua, "エンエンがいた！\rエンエンは驚いているようだ････",
-                 [](GameState&) {}}),
+    ::testing::Values(EventRow{"ShrineOfLife",
+                               EventGroup::kBlessing,
+                               {0},
+                               {},
+                               "hakken.wav",
+                               "hokora.bmp",
+                               colour::kAqua,
+                               "しんぴのほこらを見つけた！\r最大Hpが1上がった",
+                               [](GameState& s) { s.tmy.max_hp += 1; }},
+                      EventRow{"ShrineOfMagic",
+                               EventGroup::kBlessing,
+                               {1},
+                               {},
+                               "hakken.wav",
+                               "hokora.bmp",
+                               colour::kAqua,
+                               "しんぴのほこらを見つけた！\r最大Mpが1上がった",
+                               [](GameState& s) { s.tmy.max_mp += 1; }},
+                      // hp may stand above max_hp until the closing refresh caps it.
+                      EventRow{"GoddessSpring",
+                               EventGroup::kBlessing,
+                               {2},
+                               {},
+                               "hp.wav",
+                               "megami.bmp",
+                               colour::kAqua,
+                               "女神様の泉を見つけた！\rHpが5回復した!!",
+                               [](GameState& s) { s.tmy.hp += 5; }},
+                      EventRow{"DemonLordSpring",
+                               EventGroup::kBlessing,
+                               {3},
+                               {},
+                               "hp.wav",
+                               "majin.bmp",
+                               colour::kAqua,
+                               "魔人様の泉を見つけた！\rMpが5回復した!!",
+                               [](GameState& s) { s.tmy.mp += 5; }},
+                      EventRow{"RareItem",
+                               EventGroup::kBlessing,
+                               {4},
+                               {{255, 4}},
+                               "takara.wav",
+                               "rea.bmp",
+                               std::nullopt,
+                               "レアitem【りゅうのうろこ】を見つけた!!",
+                               [](GameState& s) { s.tmy.rare += 1; }},
+                      // Line 99 of item_names is empty here: the pebbles come all the same.
+                      EventRow{
+                          "FuwaFuwaGives",
+                          EventGroup::kBlessing,
+                          {5},
+                          {{4, 0}},
+                          "2.wav",
+                          "fuwa.bmp",
+                          colour::kAqua,
+                          "フワフワがいた！\rフワフワは石っころを５個くれた!!\rITEMが５こ増えた!!",
+                          [](GameState& s) {
+                            s.tmy.item_count[99] += 5;
+                            s.tmy.achievements.fuwa_count += 1;
+                          }},
+                      EventRow{"FuwaFuwaWaves",
+                               EventGroup::kBlessing,
+                               {5},
+                               {{4, 3}},
+                               "2.wav",
+                               "fuwa.bmp",
+                               colour::kAqua,
+                               "フワフワがいた！\rフワフワは手をふっている････",
+                               [](GameState&) {}},
+                      EventRow{"EnEnBoosts",
+                               EventGroup::kBlessing,
+                               {6},
+                               {{5, 0}},
+                               "2.wav",
+                               "enen.bmp",
+                               colour::kAqua,
+                               "エンエンがいた！\rエンエンは、アナタのLVを一時的に3倍にした!!",
+                               [](GameState& s) {
+                                 s.enen_boost = 10;
+                                 s.tmy.achievements.enen_count += 1;
+                               }},
+                      EventRow{"EnEnIsSurprised",
+                               EventGroup::kBlessing,
+                               {6},
+                               {{5, 1}},
+                               "2.wav",
+                               "enen.bmp",
+                               colour::kAqua,
+                               "エンエンがいた！\rエンエンは驚いているようだ････",
+                               [](GameState&) {}}),
     testing::RowName());
 
 INSTANTIATE_TEST_SUITE_P(
     Wonders, EventTableTest,
-    ::testing::Values(
-        EventRow{"DreamCastle", EventGroup::kWonder, {0, 1}, {}, "zaru.wav", "zaru.bmp",
-                 colour::kYellow, "夢のザルバロス城を発見した！\rお金が1.5倍になった!!",
-                 [](GameState& s) {
-                   s.tmy.gold = 15;
-                   s.tmy.days_left -= 10;
-                 }},
-        EventRow{"Nothing", EventGroup::kWonder, {2, 3}, {}, nullptr, "black.bmp", std::nullopt,
-                 "なにもおきなかった。", [](GameState& s) { s.tmy.days_left -= 1; }},
-        EventRow{"FleeingEnemy", EventGroup::kWonder, {4, 5}, {}, "teki.wav", "teki.bmp",
-                 std::nullopt, "敵が現れた!!\r敵は逃げて行った!!\rお金を5円拾った",
-                 [](GameState& s) { s.tmy.gold += 5; }},
-        EventRow{"Companion", EventGroup::kWonder, {6}, {{255, 2}}, "nakama.wav", "nakama.bmp",
-                 std::nullopt, "ポチが仲間になった!!",
-                 [](GameState& s) {
-                   s.tmy.nakama += 1;
-                   s.tmy.days_left -= 10;
-                 }},
-        EventRow{"TimeCastle", EventGroup::kWonder, {7}, {}, "toki.wav", "toki.bmp",
-                 colour::kYellow, "幻の時間城を発見した!!\r時間が１０日さかのぼった!!",
-                 [](GameState& s) { s.tmy.days_left += 10; }},
-        EventRow{"Meeting", EventGroup::kWonder, {8}, {}, "zaru.wav", "zaru2.bmp", colour::kYellow,
-                 "なんと儚きザルバロスにであった！\rお金を100くれた!!",
-                 [](GameState& s) {
-                   s.tmy.gold += 100;
-                   s.tmy.days_left -= 5;
-                 }}),
+    ::testing::Values(EventRow{"DreamCastle",
+                               EventGroup::kWonder,
+                               {0, 1},
+                               {},
+                               "zaru.wav",
+                               "zaru.bmp",
+                               colour::kYellow,
+                               "夢のザルバロス城を発見した！\rお金が1.5倍になった!!",
+                               [](GameState& s) {
+                                 s.tmy.gold = 15;
+                                 s.tmy.days_left -= 10;
+                               }},
+                      EventRow{"Nothing",
+                               EventGroup::kWonder,
+                               {2, 3},
+                               {},
+                               nullptr,
+                               "black.bmp",
+                               std::nullopt,
+                               "なにもおきなかった。",
+                               [](GameState& s) { s.tmy.days_left -= 1; }},
+                      EventRow{"FleeingEnemy",
+                               EventGroup::kWonder,
+                               {4, 5},
+                               {},
+                               "teki.wav",
+                               "teki.bmp",
+                               std::nullopt,
+                               "敵が現れた!!\r敵は逃げて行った!!\rお金を5円拾った",
+                               [](GameState& s) { s.tmy.gold += 5; }},
+                      EventRow{"Companion",
+                               EventGroup::kWonder,
+                               {6},
+                               {{255, 2}},
+                               "nakama.wav",
+                               "nakama.bmp",
+                               std::nullopt,
+                               "ポチが仲間になった!!",
+                               [](GameState& s) {
+                                 s.tmy.nakama += 1;
+                                 s.tmy.days_left -= 10;
+                               }},
+                      EventRow{"TimeCastle",
+                               EventGroup::kWonder,
+                               {7},
+                               {},
+                               "toki.wav",
+                               "toki.bmp",
+                               colour::kYellow,
+                               "幻の時間城を発見した!!\r時間が１０日さかのぼった!!",
+                               [](GameState& s) { s.tmy.days_left += 10; }},
+                      EventRow{"Meeting",
+                               EventGroup::kWonder,
+                               {8},
+                               {},
+                               "zaru.wav",
+                               "zaru2.bmp",
+                               colour::kYellow,
+                               "なんと儚きザルバロスにであった！\rお金を100くれた!!",
+                               [](GameState& s) {
+                                 s.tmy.gold += 100;
+                                 s.tmy.days_left -= 5;
+                               }}),
     testing::RowName());
 
 TEST(EventGroups, CategoryRollsAndInnerRollRanges) {
   const std::vector<std::pair<int32_t, EventGroup>> categories{
-      {0, EventGroup::kFight},    {5, EventGroup::kFight},    {6, EventGroup::kHardTrap},
-      {7, EventGroup::kTrap},     {8, EventGroup::kTrap},     {9, EventGroup::kBlessing},
+      {0, EventGroup::kFight},  {5, EventGroup::kFight}, {6, EventGroup::kHardTrap},
+      {7, EventGroup::kTrap},   {8, EventGroup::kTrap},  {9, EventGroup::kBlessing},
       {10, EventGroup::kWonder}};
   for (const auto& [roll, group] : categories) {
     EXPECT_EQ(GroupOfCategoryRoll(roll), group) << "category roll " << roll;
@@ -363,8 +559,7 @@ INSTANTIATE_TEST_SUITE_P(
                   kSuffered},
         DamageRow{"TrapAtLeastOne", EventGroup::kTrap, 0, 2, 0, 10, 1, 1, kTrap, kSuffered},
         DamageRow{"HardTrap", EventGroup::kHardTrap, 0, 4, 0, 1, 2, 9, kHardTrap, kSuffered},
-        DamageRow{"HardTrapLowDraw", EventGroup::kHardTrap, 0, 4, 0, 1, 0, 7, kHardTrap,
-                  kSuffered},
+        DamageRow{"HardTrapLowDraw", EventGroup::kHardTrap, 0, 4, 0, 1, 0, 7, kHardTrap, kSuffered},
         DamageRow{"Trap", EventGroup::kTrap, 0, 4, 0, 1, 1, 5, kTrap, kSuffered},
         DamageRow{"TrapLowDraw", EventGroup::kTrap, 0, 4, 0, 1, 0, 4, kTrap, kSuffered}),
     testing::RowName());
@@ -443,9 +638,11 @@ TEST_P(BossMapTest, NamesTheNextMap) {
   }
   tmy.map_no = GetParam().map_no;
   RunEvent(game, EventGroup::kFight, 11);
-  EXPECT_EQ(Message(),
-            Sjis("ボスが現れた!!\rあなたの攻撃\rボスをコナゴナにした!!\r経験値を10かくとく！\rNEXTMAP【") +
-                "map" + std::to_string(GetParam().named_line) + Sjis("のほこら】に入った!!"));
+  EXPECT_EQ(
+      Message(),
+      Sjis(
+          "ボスが現れた!!\rあなたの攻撃\rボスをコナゴナにした!!\r経験値を10かくとく！\rNEXTMAP【") +
+          "map" + std::to_string(GetParam().named_line) + Sjis("のほこら】に入った!!"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, BossMapTest,
@@ -458,9 +655,10 @@ INSTANTIATE_TEST_SUITE_P(Rows, BossMapTest,
 TEST_F(OneEventTest, ABossOnTheFirstMapLeadsToMapOneEvenWithoutItsName) {
   RunEvent(game, EventGroup::kFight, 11);
   EXPECT_EQ(tmy.map_no, 1);
-  EXPECT_EQ(Message(),
-            Sjis("ボスが現れた!!\rあなたの攻撃\rボスをコナゴナにした!!\r経験値を10かくとく！\rNEXTMAP【"
-                 "のほこら】に入った!!"));
+  EXPECT_EQ(
+      Message(),
+      Sjis("ボスが現れた!!\rあなたの攻撃\rボスをコナゴナにした!!\r経験値を10かくとく！\rNEXTMAP【"
+           "のほこら】に入った!!"));
 }
 
 TEST_F(OneEventTest, EnEnRestartsARunningBoost) {
@@ -485,10 +683,12 @@ TEST_F(OneEventTest, AnEventFromAnEmptyTableNamesNothingAndKeepsItsOtherChanges)
     int32_t days;           // the days it takes
   } rows[] = {
       {"a find gives no item", EventGroup::kFight, 7,
-       Sjis("敵が現れた!!\rあなたの攻撃\r敵を粉砕した!!\r経験値1かくとく！\r【】を見つけた!!"), &Tmy::exp, 0},
-      {"a companion still joins", EventGroup::kWonder, 6, Sjis("が仲間になった!!"), &Tmy::nakama, 10},
-      {"a rare item is still counted", EventGroup::kBlessing, 4, Sjis("レアitem【】を見つけた!!"), &Tmy::rare,
-       0},
+       Sjis("敵が現れた!!\rあなたの攻撃\r敵を粉砕した!!\r経験値1かくとく！\r【】を見つけた!!"),
+       &Tmy::exp, 0},
+      {"a companion still joins", EventGroup::kWonder, 6, Sjis("が仲間になった!!"), &Tmy::nakama,
+       10},
+      {"a rare item is still counted", EventGroup::kBlessing, 4, Sjis("レアitem【】を見つけた!!"),
+       &Tmy::rare, 0},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.what);

@@ -1,13 +1,13 @@
 // Whole runs played headless through the core with a real random source: from
 // the new-game values, adventure presses and timer ticks until the run ends,
 // checking after every refresh what the refresh promises to keep.
-#include <gtest/gtest.h>
-
 #include <numeric>
 
+#include <gtest/gtest.h>
+
+#include "adventure/adventure_fixture.h"
 #include "adventure/adventure_turn.h"
 #include "adventure/refresh_status.h"
-#include "adventure/adventure_fixture.h"
 #include "state/sjis.h"
 
 namespace pelun3 {
@@ -63,7 +63,8 @@ TEST_P(HeadlessRunTest, PlaysFromANewGameToTheEndOfTheRun) {
   const std::vector<std::string> texts = screen.ShownTexts();
   ASSERT_FALSE(texts.empty());
   const bool ends_on_death = texts.back() == Sjis("あなたは死んだ!!\rGAMEOVER");
-  const bool ends_on_battle = game.state.tmy.days_left <= 0 && texts.back().find(Sjis("時は来た")) == 0;
+  const bool ends_on_battle =
+      game.state.tmy.days_left <= 0 && texts.back().find(Sjis("時は来た")) == 0;
   EXPECT_TRUE(ends_on_death || ends_on_battle);
 }
 

@@ -2,9 +2,9 @@
 // makes no draw at all when there is nothing to pick.
 #include "adventure/random_line_pick.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "support/scripted_random.h"
 

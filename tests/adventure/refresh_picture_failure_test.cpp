@@ -5,9 +5,9 @@
 // failure at every tick.
 #include <gtest/gtest.h>
 
+#include "adventure/adventure_fixture.h"
 #include "adventure/refresh_status.h"
 #include "adventure/score.h"
-#include "adventure/adventure_fixture.h"
 #include "state/game_error.h"
 #include "state/sjis.h"
 

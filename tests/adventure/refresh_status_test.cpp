@@ -223,8 +223,8 @@ TEST_F(RefreshStatusTest, AnUnrevivedDeathEndsTheRun) {
                                                   "ShowText " + DeathText(), "PlayWave die.wav"}));
   EXPECT_FALSE(screen.TimerOn(Timer::Timer2));
   EXPECT_FALSE(screen.TimerOn(Timer::Timer1));
-  for (Control c : {Control::bouken_b, Control::magic_b, Control::item_b, Control::tokkun_b,
-                    Control::shop_b}) {
+  for (Control c :
+       {Control::bouken_b, Control::magic_b, Control::item_b, Control::tokkun_b, Control::shop_b}) {
     EXPECT_FALSE(screen.Enabled(c));
   }
   EXPECT_TRUE(screen.Enabled(Control::re));
@@ -250,12 +250,13 @@ TEST_P(RevivalTest, RevivesWithATenthOfMaxHpPlusOne) {
   expected.achievements.angel_count = 1;
   random.Expect(6, 0);
   RefreshStatus(game);
-  EXPECT_EQ(screen.log,
-            (std::vector<std::string>{
-                "Colour 255,0,0", "LoadPicture die.bmp", "ShowText " + DeathText(),
-                "PlayWave die.wav", "ShowText " + Sjis("・・・・・・・・・・・・・・・・・・・・・・・・"),
-                "Colour 0,255,255", "LoadPicture angel.bmp",
-                "ShowText " + Sjis("・・・・・なんとアナタは聖ペテロの力によって復活した!!")}));
+  EXPECT_EQ(
+      screen.log,
+      (std::vector<std::string>{
+          "Colour 255,0,0", "LoadPicture die.bmp", "ShowText " + DeathText(), "PlayWave die.wav",
+          "ShowText " + Sjis("・・・・・・・・・・・・・・・・・・・・・・・・"),
+          "Colour 0,255,255", "LoadPicture angel.bmp",
+          "ShowText " + Sjis("・・・・・なんとアナタは聖ペテロの力によって復活した!!")}));
   testing::ExpectSameNumbers(expected, tmy);
   EXPECT_EQ(game.state.score, 1234);
   EXPECT_TRUE(RunInProgress());
@@ -273,7 +274,8 @@ struct RecordRow {
   bool opens;
 };
 
-class RecordEntryTest : public RefreshStatusTest, public ::testing::WithParamInterface<RecordRow> {};
+class RecordEntryTest : public RefreshStatusTest,
+                        public ::testing::WithParamInterface<RecordRow> {};
 
 // A dead hero with 1000 gold: 5000 for the gold, -100 for hp 0, plus the term.
 TEST_P(RecordEntryTest, OpensOnlyForAScoreAboveTheBest) {
@@ -325,22 +327,21 @@ TEST_P(LastBattleTest, FoughtWhenTheDaysAreUsedUp) {
     EXPECT_EQ(tmy.hp, 10);
     return;
   }
-  EXPECT_EQ(screen.log, (std::vector<std::string>{"PlayWave boss.wav", "LoadPicture boss2.bmp",
-                                                  "Colour 255,0,0",
-                                                  "ShowText " + (row.won ? WinText() : LossText())}));
+  EXPECT_EQ(screen.log, (std::vector<std::string>{
+                            "PlayWave boss.wav", "LoadPicture boss2.bmp", "Colour 255,0,0",
+                            "ShowText " + (row.won ? WinText() : LossText())}));
   EXPECT_EQ(tmy.lv, row.won ? 6 : 1);
   EXPECT_EQ(tmy.hp, 0);
   EXPECT_EQ(tmy.days_left, row.days_left);
   EXPECT_TRUE(RunInProgress()) << "the death is found by the next refresh";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, LastBattleTest,
-    ::testing::Values(BattleRow{"OneDayLeft", 1, 10, false, false},
-                      BattleRow{"NoDayLeftStrong", 0, 10, true, true},
-                      BattleRow{"NoDayLeftWeak", 0, 9, true, false},
-                      BattleRow{"DaysOverdrawn", -3, 30, true, true}),
-    testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, LastBattleTest,
+                         ::testing::Values(BattleRow{"OneDayLeft", 1, 10, false, false},
+                                           BattleRow{"NoDayLeftStrong", 0, 10, true, true},
+                                           BattleRow{"NoDayLeftWeak", 0, 9, true, false},
+                                           BattleRow{"DaysOverdrawn", -3, 30, true, true}),
+                         testing::RowName());
 
 // After the battle the next refresh finds the dead hero; when the death ends
 // the run, the battle is fought once more in that refresh, after the score,
@@ -356,10 +357,10 @@ TEST_F(RefreshStatusTest, TheEndOfTheDaysRefreshByRefresh) {
   random.Expect(6, 2);
   ExpectScoreDraw();
   RefreshStatus(game);
-  EXPECT_EQ(screen.log, (std::vector<std::string>{
-                            "Colour 255,0,0", "LoadPicture die.bmp", "ShowText " + DeathText(),
-                            "PlayWave die.wav", "PlayWave boss.wav", "LoadPicture boss2.bmp",
-                            "Colour 255,0,0", "ShowText " + WinText()}));
+  EXPECT_EQ(screen.log, (std::vector<std::string>{"Colour 255,0,0", "LoadPicture die.bmp",
+                                                  "ShowText " + DeathText(), "PlayWave die.wav",
+                                                  "PlayWave boss.wav", "LoadPicture boss2.bmp",
+                                                  "Colour 255,0,0", "ShowText " + WinText()}));
   EXPECT_FALSE(RunInProgress());
   EXPECT_EQ(tmy.lv, 11);
   // The score counts the levels of the first battle, not those of the second:

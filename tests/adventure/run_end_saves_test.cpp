@@ -1,9 +1,9 @@
 // The end of a run writes the achievements as the close would, so a display
 // that is lost before anybody closes the window loses at most the run in
 // progress.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "adventure/adventure_fixture.h"
 #include "adventure/refresh_status.h"

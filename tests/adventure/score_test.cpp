@@ -2,13 +2,13 @@
 // 999999, the labels, the gauge, and the 億/万 grouping.
 #include "adventure/score.h"
 
-#include <gtest/gtest.h>
-
 #include <climits>
 #include <functional>
 
-#include "adventure/refresh_status.h"
+#include <gtest/gtest.h>
+
 #include "adventure/adventure_fixture.h"
+#include "adventure/refresh_status.h"
 #include "state/hero_start.h"
 #include "state/sjis.h"
 
@@ -38,8 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A best score read from the record may be negative; the
                       // minus stays in front of the leading group, however long.
                       FormatRow{-5, "-5"}, FormatRow{-1234, "-1234"}, FormatRow{-12345, "-1万2345"},
-                      FormatRow{-99999999, "-9999万9999"},
-                      FormatRow{-123456789, "-1億2345万6789"},
+                      FormatRow{-99999999, "-9999万9999"}, FormatRow{-123456789, "-1億2345万6789"},
                       FormatRow{INT32_MIN, "-21億4748万3648"}));
 
 struct WeightRow {
@@ -62,31 +61,31 @@ TEST_P(ScoreWeightTest, OneStepFromTheNewGameScoresTheWeight) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ScoreWeightTest,
-    ::testing::Values(
-        WeightRow{"NewGame", [](GameState&) {}, 0},
-        WeightRow{"DayLived", [](GameState& s) { s.tmy.days_left = 364; }, 10},
-        WeightRow{"Companion", [](GameState& s) { s.tmy.nakama = 1; }, 400},
-        WeightRow{"Hp", [](GameState& s) { s.tmy.hp = 11; }, 10},
-        WeightRow{"Mp", [](GameState& s) { s.tmy.mp = 11; }, 10},
-        WeightRow{"Level", [](GameState& s) { s.tmy.lv = 2; }, 1000},
-        WeightRow{"BoostedLevel", [](GameState& s) { s.enen_boost = 1; }, 2000},
-        WeightRow{"BoostedSecondLevel",
-                  [](GameState& s) {
-                    s.enen_boost = 10;
-                    s.tmy.lv = 2;
-                  },
-                  5000},
-        WeightRow{"MaxHp", [](GameState& s) { s.tmy.max_hp = 11; }, 10},
-        WeightRow{"MaxMp", [](GameState& s) { s.tmy.max_mp = 11; }, 9},
-        WeightRow{"Strength", [](GameState& s) { s.tmy.stat_str = 1; }, 200},
-        WeightRow{"Vitality", [](GameState& s) { s.tmy.stat_vit = 1; }, 150},
-        WeightRow{"Intelligence", [](GameState& s) { s.tmy.stat_int = 1; }, 150},
-        WeightRow{"Agility", [](GameState& s) { s.tmy.stat_adx = 1; }, 200},
-        WeightRow{"Item", [](GameState& s) { s.tmy.item_total = 1; }, 20},
-        WeightRow{"RareItem", [](GameState& s) { s.tmy.rare = 1; }, 500},
-        WeightRow{"Gold", [](GameState& s) { s.tmy.gold = 1; }, 5},
-        WeightRow{"Map", [](GameState& s) { s.tmy.map_no = 1; }, 300},
-        WeightRow{"DeadFarBelowZero", [](GameState& s) { s.tmy.hp = -1000; }, -10100}),
+    ::testing::Values(WeightRow{"NewGame", [](GameState&) {}, 0},
+                      WeightRow{"DayLived", [](GameState& s) { s.tmy.days_left = 364; }, 10},
+                      WeightRow{"Companion", [](GameState& s) { s.tmy.nakama = 1; }, 400},
+                      WeightRow{"Hp", [](GameState& s) { s.tmy.hp = 11; }, 10},
+                      WeightRow{"Mp", [](GameState& s) { s.tmy.mp = 11; }, 10},
+                      WeightRow{"Level", [](GameState& s) { s.tmy.lv = 2; }, 1000},
+                      WeightRow{"BoostedLevel", [](GameState& s) { s.enen_boost = 1; }, 2000},
+                      WeightRow{"BoostedSecondLevel",
+                                [](GameState& s) {
+                                  s.enen_boost = 10;
+                                  s.tmy.lv = 2;
+                                },
+                                5000},
+                      WeightRow{"MaxHp", [](GameState& s) { s.tmy.max_hp = 11; }, 10},
+                      WeightRow{"MaxMp", [](GameState& s) { s.tmy.max_mp = 11; }, 9},
+                      WeightRow{"Strength", [](GameState& s) { s.tmy.stat_str = 1; }, 200},
+                      WeightRow{"Vitality", [](GameState& s) { s.tmy.stat_vit = 1; }, 150},
+                      WeightRow{"Intelligence", [](GameState& s) { s.tmy.stat_int = 1; }, 150},
+                      WeightRow{"Agility", [](GameState& s) { s.tmy.stat_adx = 1; }, 200},
+                      WeightRow{"Item", [](GameState& s) { s.tmy.item_total = 1; }, 20},
+                      WeightRow{"RareItem", [](GameState& s) { s.tmy.rare = 1; }, 500},
+                      WeightRow{"Gold", [](GameState& s) { s.tmy.gold = 1; }, 5},
+                      WeightRow{"Map", [](GameState& s) { s.tmy.map_no = 1; }, 300},
+                      WeightRow{"DeadFarBelowZero", [](GameState& s) { s.tmy.hp = -1000; },
+                                -10100}),
     testing::RowName());
 
 // A gold far beyond any run wraps round like every game number instead of
@@ -156,17 +155,17 @@ TEST_P(ScoreGaugeTest, CapsAndColoursTheGauge) {
   EXPECT_EQ(gauge.background, row.background);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ScoreGaugeTest,
-    ::testing::Values(
-        GaugeRow{"Small", 1999, 4, "POINT:9999点", 9999, 9999, colour::kBlue, colour::kSkyBlue},
-        GaugeRow{"Large", 2000, 0, "POINT:1万0000点", 10000, 99999, colour::kRed,
-                 colour::kLightRed},
-        GaugeRow{"Capped", 200000, 0, "POINT:100万0000点", 999999, 99999, colour::kRed,
-                 colour::kLightRed},
-        GaugeRow{"HugeGold", INT32_MAX, 0, "POINT:21億4748万3643点", 999999, 99999,
-                 colour::kRed, colour::kLightRed}),
-    testing::RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, ScoreGaugeTest,
+                         ::testing::Values(GaugeRow{"Small", 1999, 4, "POINT:9999点", 9999, 9999,
+                                                    colour::kBlue, colour::kSkyBlue},
+                                           GaugeRow{"Large", 2000, 0, "POINT:1万0000点", 10000,
+                                                    99999, colour::kRed, colour::kLightRed},
+                                           GaugeRow{"Capped", 200000, 0, "POINT:100万0000点",
+                                                    999999, 99999, colour::kRed, colour::kLightRed},
+                                           GaugeRow{"HugeGold", INT32_MAX, 0,
+                                                    "POINT:21億4748万3643点", 999999, 99999,
+                                                    colour::kRed, colour::kLightRed}),
+                         testing::RowName());
 
 }  // namespace
 }  // namespace pelun3

@@ -2,13 +2,13 @@
 // a scripted random source, and a run started the way the player starts one.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <string>
 
-#include "core/game.h"
+#include <gtest/gtest.h>
+
 #include "commands/list_panel.h"
 #include "commands/new_game.h"
+#include "core/game.h"
 #include "support/fake_screen.h"
 #include "support/scripted_random.h"
 
@@ -32,8 +32,8 @@ class CommandTest : public ::testing::Test {
     game.state.phase = RunPhase::kRunOver;
     screen.SetTimer(Timer::Timer2, false);
     screen.SetTimer(Timer::Timer1, false);
-    for (Control button : {Control::bouken_b, Control::magic_b, Control::item_b,
-                           Control::tokkun_b, Control::shop_b}) {
+    for (Control button : {Control::bouken_b, Control::magic_b, Control::item_b, Control::tokkun_b,
+                           Control::shop_b}) {
       screen.SetEnabled(button, false);
     }
   }

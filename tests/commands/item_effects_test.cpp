@@ -2,10 +2,10 @@
 // with every other number of the hero left alone.
 #include "commands/item_effects.h"
 
-#include <gtest/gtest.h>
-
 #include <limits>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "state/sjis.h"
 
@@ -36,9 +36,9 @@ GameState SampleHero() {
 
 std::vector<int32_t> Numbers(const GameState& s) {
   const Tmy& h = s.tmy;
-  return {h.gold,     h.lv,        h.max_hp, h.max_mp,    h.hp,       h.mp,      h.stat_str,
-          h.stat_int, h.stat_vit,  h.stat_adx, h.item_total, h.map_no, h.exp,     h.rare,
-          h.hi_score, h.nakama,    h.days_left, s.score,  s.enen_boost, s.fever, s.explorer};
+  return {h.gold,     h.lv,       h.max_hp,    h.max_mp,     h.hp,         h.mp,    h.stat_str,
+          h.stat_int, h.stat_vit, h.stat_adx,  h.item_total, h.map_no,     h.exp,   h.rare,
+          h.hi_score, h.nakama,   h.days_left, s.score,      s.enen_boost, s.fever, s.explorer};
 }
 
 struct EffectRow {
@@ -94,7 +94,8 @@ const EffectRow kRows[] = {
     {113, "仲間「ペルンペルン」と友達になった!!", [](GameState& s) { s.tmy.nakama = 3; }},
     {114, "経験値が30upした", [](GameState& s) { s.tmy.exp = 43; }},
     {115, "次のMAPへ移動した", [](GameState& s) { s.tmy.map_no = 8; }},
-    {116, "仲間「ヒーロー・グリングリン」と友達になった!!\r一時的にヒーロー・フィーバー状態になった!!!",
+    {116,
+     "仲間「ヒーロー・グリングリン」と友達になった!!\r一時的にヒーロー・フィーバー状態になった!!!",
      [](GameState& s) {
        s.tmy.nakama = 3;
        s.fever = 1;

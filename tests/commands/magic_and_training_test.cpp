@@ -25,8 +25,9 @@ TEST_F(MagicTest, TwoMpAreEnoughOneIsRefused) {
   screen.ClearLog();
   hero().mp = 1;
   magic_bClick(game);  // a refusal calls no refresh, so no draw
-  EXPECT_EQ((std::vector<std::string>{"Colour 255,255,255", "ShowText " + Sjis("MPが足りない！！")}),
-            screen.log);
+  EXPECT_EQ(
+      (std::vector<std::string>{"Colour 255,255,255", "ShowText " + Sjis("MPが足りない！！")}),
+      screen.log);
   EXPECT_EQ(1, hero().mp);
   EXPECT_EQ(5, hero().hp);
   EXPECT_EQ(363, hero().days_left);
@@ -70,8 +71,9 @@ class TrainingTest : public CommandTest {
 TEST_F(TrainingTest, TwentyGoldAreEnoughNineteenAreRefused) {
   hero().gold = 19;
   tokkun_bClick(game);
-  EXPECT_EQ((std::vector<std::string>{"Colour 255,255,255", "ShowText " + Sjis("お金が足りない!!")}),
-            screen.log);
+  EXPECT_EQ(
+      (std::vector<std::string>{"Colour 255,255,255", "ShowText " + Sjis("お金が足りない!!")}),
+      screen.log);
   EXPECT_EQ(19, hero().gold);
   EXPECT_EQ(365, hero().days_left);
   EXPECT_TRUE(screen.Visible(Control::tokkun_b));
@@ -94,9 +96,9 @@ struct TrainingRow {
 
 TEST_F(TrainingTest, EachDrawGivesItsRowAfterItsMessage) {
   const TrainingRow rows[] = {
-      {0, "最大HPが1増えた!!", &Tmy::max_hp, 1},   {1, "最大MPが1増えた!!", &Tmy::max_mp, 1},
-      {2, "攻撃力が1増えた!!", &Tmy::stat_str, 1}, {3, "魔力が1増えた!!", &Tmy::stat_int, 1},
-      {4, "経験値が1増えた", &Tmy::exp, 1},        {9, "経験値が1増えた", &Tmy::exp, 1},
+      {0, "最大HPが1増えた!!", &Tmy::max_hp, 1},    {1, "最大MPが1増えた!!", &Tmy::max_mp, 1},
+      {2, "攻撃力が1増えた!!", &Tmy::stat_str, 1},  {3, "魔力が1増えた!!", &Tmy::stat_int, 1},
+      {4, "経験値が1増えた", &Tmy::exp, 1},         {9, "経験値が1増えた", &Tmy::exp, 1},
       {10, "強くなったような気がする", nullptr, 0}, {12, "強くなったような気がする", nullptr, 0},
       {13, "経験値が3増えた", &Tmy::exp, 3},
   };
@@ -114,8 +116,8 @@ TEST_F(TrainingTest, EachDrawGivesItsRowAfterItsMessage) {
     EXPECT_EQ((std::vector<std::string>{"Colour 255,255,255", "PlayWave zemuri.wav",
                                         "LoadPicture tokkun.bmp", "ShowText " + message}),
               std::vector<std::string>(screen.log.begin(), screen.log.begin() + 4));
-    for (int32_t Tmy::*field : {&Tmy::max_hp, &Tmy::max_mp, &Tmy::stat_str, &Tmy::stat_int,
-                                &Tmy::exp}) {
+    for (int32_t Tmy::*field :
+         {&Tmy::max_hp, &Tmy::max_mp, &Tmy::stat_str, &Tmy::stat_int, &Tmy::exp}) {
       EXPECT_EQ(before.*field + (field == row.field ? row.amount : 0), hero().*field);
     }
     EXPECT_EQ(5, hero().gold);

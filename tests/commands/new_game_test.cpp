@@ -70,15 +70,15 @@ TEST_F(NewGameTest, FirstStartAsksNothingAndPresentsTheStartInOrder) {
   const std::vector<std::string> opening = {"PlayWave 1.wav", "Stretch 1", "Colour 255,255,255",
                                             "PlayWave start.wav", "LoadPicture start.bmp"};
   ASSERT_GE(screen.log.size(), opening.size());
-  EXPECT_EQ(opening, std::vector<std::string>(screen.log.begin(),
-                                              screen.log.begin() + std::ssize(opening)));
+  EXPECT_EQ(opening,
+            std::vector<std::string>(screen.log.begin(), screen.log.begin() + std::ssize(opening)));
   EXPECT_TRUE(screen.Logged("AskYesNo").empty());
   EXPECT_TRUE(screen.picture_stretch);
   EXPECT_FALSE(screen.TimerOn(Timer::Timer3));
   EXPECT_TRUE(screen.TimerOn(Timer::Timer2));
   EXPECT_TRUE(screen.TimerOn(Timer::Timer1));
-  for (Control button : {Control::bouken_b, Control::magic_b, Control::item_b, Control::tokkun_b,
-                         Control::shop_b}) {
+  for (Control button :
+       {Control::bouken_b, Control::magic_b, Control::item_b, Control::tokkun_b, Control::shop_b}) {
     EXPECT_TRUE(screen.Enabled(button));
   }
   EXPECT_EQ(Sjis("どうしますか？"), screen.Caption(Control::moji_l));

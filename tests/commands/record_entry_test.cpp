@@ -2,9 +2,9 @@
 // my.dat and the results sheet they write.
 #include "commands/record_entry.h"
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+
+#include <gtest/gtest.h>
 
 #include "command_test.h"
 #include "state/game_error.h"
@@ -61,8 +61,9 @@ TEST_F(RecordEntryTest, AnEmptyNameIsAskedForAndNothingIsStored) {
   screen.ClearLog();
   Button2Click(game);
 
-  EXPECT_EQ((std::vector<std::string>{"PlayWave on.wav", "ShowMessage " + Sjis("名前を入力してね")}),
-            screen.log);
+  EXPECT_EQ(
+      (std::vector<std::string>{"PlayWave on.wav", "ShowMessage " + Sjis("名前を入力してね")}),
+      screen.log);
   EXPECT_TRUE(screen.Visible(Control::entry_box));
   EXPECT_FALSE(screen.Enabled(Control::re));
   EXPECT_EQ(100, hero().hi_score);
@@ -113,7 +114,8 @@ TEST_F(RecordEntryTest, NoControlByteOfANameReachesTheRecordOrTheSheet) {
     for (size_t i = 0; i < bytes.size(); ++i) {
       const auto byte = static_cast<unsigned char>(bytes[i]);
       if (byte == '\r' || byte == '\n') {
-        EXPECT_EQ(bytes.substr(byte == '\r' ? i : i - 1, 2), "\r\n") << "a line break that is no line end at " << i;
+        EXPECT_EQ(bytes.substr(byte == '\r' ? i : i - 1, 2), "\r\n")
+            << "a line break that is no line end at " << i;
       } else {
         EXPECT_GE(byte, 0x20) << "at " << i;
       }
@@ -153,10 +155,27 @@ TEST_F(RecordEntryTest, TheTipsCanBeShownAgainAndChangeNothing) {
 
 TEST_F(RecordEntryTest, TheResetWritesTheRecordWithoutHolderBestLevelOrTitles) {
   Tmy& h = hero();
-  h = Tmy{.name = "old", .gold = 123, .lv = 5, .reserved1 = 1, .reserved2 = 2, .max_hp = 20,
-           .max_mp = 19, .hp = 15, .mp = 14, .stat_str = 3, .stat_int = 4, .stat_vit = 5,
-           .stat_adx = 6, .item_total = 9, .map_no = 2, .exp = 17, .rare = 8, .hi_score = 5000,
-           .nakama = 3, .days_left = 40, .achievements = {50, 50, 50, 1, 1, 1, 1, 1, 1}};
+  h = Tmy{.name = "old",
+          .gold = 123,
+          .lv = 5,
+          .reserved1 = 1,
+          .reserved2 = 2,
+          .max_hp = 20,
+          .max_mp = 19,
+          .hp = 15,
+          .mp = 14,
+          .stat_str = 3,
+          .stat_int = 4,
+          .stat_vit = 5,
+          .stat_adx = 6,
+          .item_total = 9,
+          .map_no = 2,
+          .exp = 17,
+          .rare = 8,
+          .hi_score = 5000,
+          .nakama = 3,
+          .days_left = 40,
+          .achievements = {50, 50, 50, 1, 1, 1, 1, 1, 1}};
   h.item_count[0] = 2;
   h.item_count[255] = 7;
   game.tables.map_names[2] = "Cave";
@@ -171,15 +190,31 @@ TEST_F(RecordEntryTest, TheResetWritesTheRecordWithoutHolderBestLevelOrTitles) {
     EXPECT_EQ(0, value);
   }
 
-  std::vector<std::string> record = {Sjis("？？？？"), "123", "0",  "1",  "2", "20", "19",
-                                     "15",            "14",  "3",  "4",  "5", "6",  "0",
-                                     "2",             "17",  "8",  "0",  "3"};
+  std::vector<std::string> record = {Sjis("？？？？"),
+                                     "123",
+                                     "0",
+                                     "1",
+                                     "2",
+                                     "20",
+                                     "19",
+                                     "15",
+                                     "14",
+                                     "3",
+                                     "4",
+                                     "5",
+                                     "6",
+                                     "0",
+                                     "2",
+                                     "17",
+                                     "8",
+                                     "0",
+                                     "3"};
   record.push_back("2");
   record.insert(record.end(), 254, "0");
   record.push_back("7");
   EXPECT_EQ(Lines(record), RecordFile());
-  EXPECT_EQ(Lines({Sjis("■ポルカモルカデータ3"), Sjis("名前：？？？？さん"), "LV:0 MAXHP:20 MAXMP:19",
-                   "STR:3 INT:4 VIT:5 ADX:6", Sjis("ITEM:0 レア:8"),
+  EXPECT_EQ(Lines({Sjis("■ポルカモルカデータ3"), Sjis("名前：？？？？さん"),
+                   "LV:0 MAXHP:20 MAXMP:19", "STR:3 INT:4 VIT:5 ADX:6", Sjis("ITEM:0 レア:8"),
                    Sjis("GOLD:123G 仲間:3人 STAGE:Caveのほこら"), Sjis("POINT:12点"), ""}),
             Sheet());
 }

@@ -3,10 +3,10 @@
 // and nothing that would break the record file.
 #include "commands/record_name.h"
 
-#include <gtest/gtest.h>
-
 #include <ios>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "state/sjis.h"
 
@@ -33,7 +33,11 @@ TEST(RecordNameTest, KeepsWhatFitsAndCutsAtACharacterBoundary) {
       {"a lead byte before the end-of-file byte", "A\x9f\x1a", "A"},
       {"a lead byte before a NUL", std::string("A\xe0\0B", 4), "AB"},
       {"a lead byte before a blank", "A\x82 B", "A B"},
-      {"a lead byte before a byte no trail can be", "A\x82\xfd" "B", "A\xfd" "B"},
+      {"a lead byte before a byte no trail can be",
+       "A\x82\xfd"
+       "B",
+       "A\xfd"
+       "B"},
       {"empty", "", ""},
   };
   for (const auto& row : rows) EXPECT_EQ(row.kept, RecordName(row.typed)) << row.what;

@@ -163,7 +163,7 @@ TEST_F(ShopTest, WithNothingChosenTheCountShownIsZero) {
   game.tables.item_names[101] = "";
   Own(101, 3);
   hero().achievements.hero_title = 1;  // what lies next to the counts must not show as one
-  item_bClick(game);  // the fill leaves sel_item at -1
+  item_bClick(game);                   // the fill leaves sel_item at -1
   OpenShop();
   PointAt(1);
   EXPECT_EQ(-1, game.state.sel_item);

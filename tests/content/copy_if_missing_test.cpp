@@ -1,11 +1,11 @@
 // The build puts the clean my.dat and ex.dat into the game folder through
 // copy_if_missing.cmake, so a rebuild must never overwrite a player's files.
 // The script is run here as the build runs it, on a temporary folder.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "support/temp_game_folder.h"
 
@@ -19,9 +19,10 @@ class CopyIfMissingTest : public ::testing::Test {
  protected:
   // The exit status of the script copying source to destination.
   int Run() const {
-    const std::string command = std::string("\"") + PELUN3_CMAKE_COMMAND + "\" \"-DSOURCE=" + source_.string() +
-                                "\" \"-DDESTINATION=" + destination_.string() + "\" -P \"" + PELUN3_COPY_IF_MISSING +
-                                "\" > /dev/null 2>&1";
+    const std::string command = std::string("\"") + PELUN3_CMAKE_COMMAND +
+                                "\" \"-DSOURCE=" + source_.string() +
+                                "\" \"-DDESTINATION=" + destination_.string() + "\" -P \"" +
+                                PELUN3_COPY_IF_MISSING + "\" > /dev/null 2>&1";
     return std::system(command.c_str());
   }
 

@@ -12,7 +12,8 @@ namespace {
 
 uint32_t Get(std::string_view bytes, size_t at, int width) {
   uint32_t value = 0;
-  for (int i = width - 1; i >= 0; --i) value = value << 8 | static_cast<uint8_t>(bytes[at + static_cast<size_t>(i)]);
+  for (int i = width - 1; i >= 0; --i)
+    value = value << 8 | static_cast<uint8_t>(bytes[at + static_cast<size_t>(i)]);
   return value;
 }
 
@@ -25,9 +26,11 @@ std::string ReadBytes(const std::filesystem::path& file) {
 
 std::array<uint8_t, 3> Bitmap::Pixel(int x, int y) const {
   const size_t row_bytes = (static_cast<size_t>(width) * 3 + 3) / 4 * 4;
-  const size_t at = pixel_offset + static_cast<size_t>(height - 1 - y) * row_bytes + static_cast<size_t>(x) * 3;
+  const size_t at =
+      pixel_offset + static_cast<size_t>(height - 1 - y) * row_bytes + static_cast<size_t>(x) * 3;
   if (at + 3 > bytes.size()) return {0, 0, 0};
-  return {static_cast<uint8_t>(bytes[at + 2]), static_cast<uint8_t>(bytes[at + 1]), static_cast<uint8_t>(bytes[at])};
+  return {static_cast<uint8_t>(bytes[at + 2]), static_cast<uint8_t>(bytes[at + 1]),
+          static_cast<uint8_t>(bytes[at])};
 }
 
 std::optional<Bitmap> ParseBitmap(std::string bytes) {
@@ -46,7 +49,8 @@ std::optional<Bitmap> ParseBitmap(std::string bytes) {
 }
 
 std::optional<Wave> ParseWave(const std::string& bytes) {
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return std::nullopt;
+  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0)
+    return std::nullopt;
   Wave wave;
   wave.riff_size = Get(bytes, 4, 4);
   bool have_format = false;
@@ -66,7 +70,8 @@ std::optional<Wave> ParseWave(const std::string& bytes) {
       if (!have_format) return std::nullopt;
       wave.data_size = size;
       const size_t held = std::min<size_t>(size, bytes.size() - body);
-      for (size_t i = 0; i + 1 < held; i += 2) wave.samples.push_back(static_cast<int16_t>(Get(bytes, body + i, 2)));
+      for (size_t i = 0; i + 1 < held; i += 2)
+        wave.samples.push_back(static_cast<int16_t>(Get(bytes, body + i, 2)));
       return wave;
     }
     at = body + size + (size & 1);

@@ -15,15 +15,15 @@ namespace pelun3::content {
 std::string ReadBytes(const std::filesystem::path& file);
 
 struct Bitmap {
-  uint32_t size_field = 0;    // the file size the header claims
+  uint32_t size_field = 0;  // the file size the header claims
   uint32_t pixel_offset = 0;
   uint32_t info_size = 0;
   int32_t width = 0;
-  int32_t height = 0;         // positive: rows stored bottom-up
+  int32_t height = 0;  // positive: rows stored bottom-up
   uint16_t planes = 0;
   uint16_t bits = 0;
   uint32_t compression = 0;
-  std::string bytes;          // the whole file
+  std::string bytes;  // the whole file
 
   // Red, green, blue of the pixel at x, y counted from the top-left.
   std::array<uint8_t, 3> Pixel(int x, int y) const;
@@ -33,14 +33,14 @@ struct Bitmap {
 std::optional<Bitmap> ParseBitmap(std::string bytes);
 
 struct Wave {
-  uint32_t riff_size = 0;     // the size the RIFF header claims
+  uint32_t riff_size = 0;  // the size the RIFF header claims
   uint16_t format = 0;
   uint16_t channels = 0;
   uint32_t sample_rate = 0;
   uint32_t byte_rate = 0;
   uint16_t block_align = 0;
   uint16_t bits = 0;
-  uint32_t data_size = 0;     // the size the data chunk claims
+  uint32_t data_size = 0;        // the size the data chunk claims
   std::vector<int16_t> samples;  // what the file really holds of the data chunk
 };
 

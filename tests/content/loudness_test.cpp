@@ -3,14 +3,15 @@
 // of quiet passages (the one-channel form of the EBU's meter tests), the
 // handling of sounds shorter than a block, the small speaker's cut and the
 // ear-substitute figures built on it.
-#include <gtest/gtest.h>
+#include "sounds/loudness.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "sounds/filters.h"
-#include "sounds/loudness.h"
 #include "sounds/sound_figures.h"
 
 namespace pelun3::sounds {
@@ -28,7 +29,8 @@ std::vector<double> Tones(int sample_rate, std::initializer_list<Tone> tones) {
     const double amplitude = tone.peak_dbfs <= -200 ? 0 : std::pow(10.0, tone.peak_dbfs / 20);
     const auto count = static_cast<size_t>(tone.seconds * sample_rate);
     for (size_t i = 0; i < count; ++i) {
-      samples.push_back(amplitude * std::sin(2 * std::numbers::pi * tone.hz * static_cast<double>(i) / sample_rate));
+      samples.push_back(amplitude * std::sin(2 * std::numbers::pi * tone.hz *
+                                             static_cast<double>(i) / sample_rate));
     }
   }
   return samples;
@@ -64,7 +66,8 @@ TEST(LoudnessTest, ReferenceSinesReadTheirKnownLoudness) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_NEAR(IntegratedLoudness(Tones(row.sample_rate, {row.tone}), row.sample_rate), row.lufs, 0.05);
+    EXPECT_NEAR(IntegratedLoudness(Tones(row.sample_rate, {row.tone}), row.sample_rate), row.lufs,
+                0.05);
   }
 }
 
@@ -76,7 +79,8 @@ TEST(LoudnessTest, QuietPassagesFallOutThroughTheGates) {
   // Tones of -20 dBFS read -23 LUFS, of -33 dBFS -36 LUFS and of -69 dBFS
   // -72 LUFS: the loud passage alone counts.
   const Row rows[] = {
-      {"quiet, loud, quiet: the relative gate", {{10, 1000, -33}, {60, 1000, -20}, {10, 1000, -33}}},
+      {"quiet, loud, quiet: the relative gate",
+       {{10, 1000, -33}, {60, 1000, -20}, {10, 1000, -33}}},
       {"near silence around them: the absolute gate",
        {{10, 1000, -69}, {10, 1000, -33}, {60, 1000, -20}, {10, 1000, -33}, {10, 1000, -69}}},
       {"true silence after a loud passage", {{10, 1000, -20}, {10, 1000, -300}}},
@@ -109,7 +113,8 @@ TEST(SoundFiguresTest, EnergySplitTailAndPeak) {
   EXPECT_NEAR(TailDb(high, 22050), 0, 0.5);
   EXPECT_TRUE(std::isinf(TailDb(Tones(22050, {{1, 1000, -6}, {0.02, 1000, -300}}), 22050)));
   std::vector<double> faded = high;
-  for (size_t i = 0; i < 2205; ++i) faded[faded.size() - 2205 + i] *= std::pow(10.0, -2.0 * static_cast<double>(i) / 2205);
+  for (size_t i = 0; i < 2205; ++i)
+    faded[faded.size() - 2205 + i] *= std::pow(10.0, -2.0 * static_cast<double>(i) / 2205);
   EXPECT_GT(TailDb(faded, 22050), 34);
   EXPECT_LT(TailDb(faded, 22050), 40);
 

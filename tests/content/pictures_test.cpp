@@ -3,13 +3,13 @@
 // at, and actually drawn. The days and map labels, written in fuchsia over the
 // bottom right of every scene, stay readable on it. The button icons carry
 // their transparent colour in the bottom-left corner.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <set>
+
+#include <gtest/gtest.h>
 
 #include "content/file_formats.h"
 
@@ -27,13 +27,16 @@ struct PictureRow {
 };
 
 constexpr PictureRow kScenes[] = {
-    {"start.bmp", 273, 200},  {"store.bmp", 273, 200},  {"tokkun.bmp", 273, 200}, {"lvup.bmp", 273, 200},
-    {"die.bmp", 273, 200},    {"angel.bmp", 273, 200},  {"boss2.bmp", 273, 200},  {"takara.bmp", 273, 200},
-    {"black.bmp", 273, 200},  {"boss.bmp", 273, 200},   {"ene2.bmp", 273, 200},   {"ene3.bmp", 273, 200},
-    {"enen.bmp", 273, 200},   {"ex.bmp", 273, 200},     {"fuwa.bmp", 273, 200},   {"hi.bmp", 273, 200},
-    {"hokora.bmp", 273, 200}, {"kara.bmp", 273, 200},   {"majin.bmp", 273, 200},  {"megami.bmp", 273, 200},
-    {"nakama.bmp", 273, 200}, {"rea.bmp", 273, 200},    {"teki.bmp", 273, 200},   {"toki.bmp", 273, 200},
-    {"wana.bmp", 273, 200},   {"wana2.bmp", 273, 200},  {"zaru.bmp", 273, 200},   {"zaru2.bmp", 273, 200},
+    {"start.bmp", 273, 200}, {"store.bmp", 273, 200},  {"tokkun.bmp", 273, 200},
+    {"lvup.bmp", 273, 200},  {"die.bmp", 273, 200},    {"angel.bmp", 273, 200},
+    {"boss2.bmp", 273, 200}, {"takara.bmp", 273, 200}, {"black.bmp", 273, 200},
+    {"boss.bmp", 273, 200},  {"ene2.bmp", 273, 200},   {"ene3.bmp", 273, 200},
+    {"enen.bmp", 273, 200},  {"ex.bmp", 273, 200},     {"fuwa.bmp", 273, 200},
+    {"hi.bmp", 273, 200},    {"hokora.bmp", 273, 200}, {"kara.bmp", 273, 200},
+    {"majin.bmp", 273, 200}, {"megami.bmp", 273, 200}, {"nakama.bmp", 273, 200},
+    {"rea.bmp", 273, 200},   {"teki.bmp", 273, 200},   {"toki.bmp", 273, 200},
+    {"wana.bmp", 273, 200},  {"wana2.bmp", 273, 200},  {"zaru.bmp", 273, 200},
+    {"zaru2.bmp", 273, 200},
 };
 
 constexpr PictureRow kTitle{"title.bmp", 318, 253};  // the region the title flicker copies from
@@ -61,7 +64,8 @@ std::optional<Bitmap> LoadPlainBitmap(const PictureRow& row) {
   EXPECT_EQ(bitmap->width, row.width);
   EXPECT_EQ(bitmap->height, row.height);  // positive, so bottom-up
   const size_t row_bytes = (static_cast<size_t>(row.width) * 3 + 3) / 4 * 4;
-  EXPECT_GE(bitmap->bytes.size(), bitmap->pixel_offset + row_bytes * static_cast<size_t>(row.height));
+  EXPECT_GE(bitmap->bytes.size(),
+            bitmap->pixel_offset + row_bytes * static_cast<size_t>(row.height));
   return bitmap;
 }
 
@@ -154,11 +158,13 @@ TEST(PicturesTest, TheTitleScaledIntoTheAreaShowsEvenThreeByThreePixels) {
   constexpr int kAreaWidth = 273;
   constexpr int kAreaHeight = 200;
   const auto shown = [&](int x, int y) {
-    return bitmap->Pixel((2 * x + 1) * kTitle.width / (2 * kAreaWidth), (2 * y + 1) * kTitle.height / (2 * kAreaHeight));
+    return bitmap->Pixel((2 * x + 1) * kTitle.width / (2 * kAreaWidth),
+                         (2 * y + 1) * kTitle.height / (2 * kAreaHeight));
   };
   int broken_blocks = 0;
   for (int y = 0; y < kAreaHeight; ++y) {
-    for (int x = 0; x < kAreaWidth; ++x) broken_blocks += shown(x, y) != shown(x - x % 3, y - y % 3);
+    for (int x = 0; x < kAreaWidth; ++x)
+      broken_blocks += shown(x, y) != shown(x - x % 3, y - y % 3);
   }
   EXPECT_EQ(broken_blocks, 0);
   EXPECT_GE(Colours(*bitmap).size(), 8u);

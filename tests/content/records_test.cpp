@@ -1,9 +1,9 @@
 // The clean record and achievements files shipped with the game: byte for
 // byte what the game itself writes for a fresh record named ？？？？ and for
 // nine zero achievements, and present in the game folder.
-#include <gtest/gtest.h>
-
 #include <filesystem>
+
+#include <gtest/gtest.h>
 
 #include "content/file_formats.h"
 #include "state/record_files.h"

@@ -3,9 +3,9 @@
 // horizon below the last row of sky. Drawn over the sprites' key colour,
 // which no picture uses, such a pixel cannot hide among the black that a
 // scene paints on purpose.
-#include <gtest/gtest.h>
-
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "pictures/picture_list.h"
 #include "pictures/sprite.h"
@@ -22,7 +22,8 @@ TEST(SceneDrawingTest, EveryPixelOfEveryScenePainted) {
     for (int y = 0; y < canvas.Height(); ++y) {
       for (int x = 0; x < canvas.Width(); ++x) {
         if (!(canvas.At(x, y) == kSpriteKey)) continue;
-        if (bare++ == 0) first = "first at logical x " + std::to_string(x) + ", y " + std::to_string(y);
+        if (bare++ == 0)
+          first = "first at logical x " + std::to_string(x) + ", y " + std::to_string(y);
       }
     }
     EXPECT_EQ(bare, 0) << first;

@@ -4,15 +4,15 @@
 // even: one loudness, still close on a laptop's small speakers, and each dies
 // away at its end. The fight sound, heard on a third of all presses, has a
 // crack that such a speaker carries.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "content/file_formats.h"
 #include "sounds/sound_figures.h"
@@ -76,15 +76,18 @@ std::vector<Figures> MeasureAll() {
     const auto samples = sounds::FullScaleFractions(wave->samples);
     all.push_back({file, sounds::Measure(samples, static_cast<int>(wave->sample_rate))});
     const sounds::SoundFigures& f = all.back().figures;
-    std::printf("%-11s %6.1f LUFS, small speaker %6.1f, %3.0f %% over 300 Hz, tail %5.1f dB, peak %5.1f dBFS, RMS %6.1f dBFS\n",
-                file, f.loudness_lufs, f.small_speaker_lufs, 100 * f.share_above_300_hz, f.tail_db, f.peak_dbfs,
-                f.active_rms_dbfs);
+    std::printf(
+        "%-11s %6.1f LUFS, small speaker %6.1f, %3.0f %% over 300 Hz, tail %5.1f dB, peak %5.1f "
+        "dBFS, RMS %6.1f dBFS\n",
+        file, f.loudness_lufs, f.small_speaker_lufs, 100 * f.share_above_300_hz, f.tail_db,
+        f.peak_dbfs, f.active_rms_dbfs);
   }
   return all;
 }
 
 // The spread of one figure over all sounds, with every sound at least floor.
-void ExpectSpreadAtMost(const std::vector<Figures>& all, double sounds::SoundFigures::*figure, double floor, double spread) {
+void ExpectSpreadAtMost(const std::vector<Figures>& all, double sounds::SoundFigures::*figure,
+                        double floor, double spread) {
   double quietest = 0;
   double loudest = -200;
   const char* quietest_file = "";
@@ -101,7 +104,8 @@ void ExpectSpreadAtMost(const std::vector<Figures>& all, double sounds::SoundFig
       loudest_file = row.file;
     }
   }
-  EXPECT_LE(loudest - quietest, spread) << "quietest " << quietest_file << " " << quietest << ", loudest " << loudest_file << " " << loudest;
+  EXPECT_LE(loudest - quietest, spread) << "quietest " << quietest_file << " " << quietest
+                                        << ", loudest " << loudest_file << " " << loudest;
 }
 
 TEST(SoundsTest, AllSoundsAreEquallyLoudToTheEarAndOnASmallSpeaker) {
@@ -124,7 +128,8 @@ TEST(SoundsTest, AllSoundsAreEquallyLoudToTheEarAndOnASmallSpeaker) {
 // A sound cut off while it still sounds ends in a click and sounds broken off.
 TEST(SoundsTest, EverySoundDiesAwayAtItsEnd) {
   for (const Figures& row : MeasureAll()) {
-    EXPECT_GE(row.figures.tail_db, 30.0) << row.file << ": its last 10 ms against its loudest 10 ms";
+    EXPECT_GE(row.figures.tail_db, 30.0)
+        << row.file << ": its last 10 ms against its loudest 10 ms";
   }
 }
 

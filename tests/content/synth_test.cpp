@@ -1,13 +1,13 @@
 // The synthesiser's pitched waves are band-limited: a high square or saw
 // carries its harmonics below the Nyquist frequency and nothing else, where a
 // naive wave would fold its upper harmonics back down as audible aliases.
-#include <gtest/gtest.h>
+#include "sounds/synth.h"
 
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "sounds/synth.h"
+#include <gtest/gtest.h>
 
 namespace pelun3::sounds {
 namespace {
@@ -19,7 +19,8 @@ double LevelDb(const std::vector<int16_t>& samples, double hz) {
   double im = 0;
   const size_t n = samples.size();
   for (size_t i = 0; i < n; ++i) {
-    const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(n - 1));
+    const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) /
+                                             static_cast<double>(n - 1));
     re += hann * samples[i] * std::cos(w * static_cast<double>(i));
     im += hann * samples[i] * std::sin(w * static_cast<double>(i));
   }
@@ -44,7 +45,8 @@ TEST(SynthTest, HighSquareAndSawKeepTheirHarmonicsAndFoldNoneBack) {
   for (const AliasRow& row : rows) {
     SCOPED_TRACE(row.name);
     Sound sound;
-    sound.Add({.length = 0.25, .from_hz = row.hz, .to_hz = row.hz, .wave = row.wave, .release = 0.04});
+    sound.Add(
+        {.length = 0.25, .from_hz = row.hz, .to_hz = row.hz, .wave = row.wave, .release = 0.04});
     const std::vector<int16_t> samples = sound.Finish();
     const double fundamental = LevelDb(samples, row.hz);
     EXPECT_GT(LevelDb(samples, row.harmonic_hz), fundamental - 20);

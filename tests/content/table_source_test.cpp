@@ -3,11 +3,11 @@
 // line for line.
 #include "tables/table_source.h"
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace pelun3::tables {
 namespace {
@@ -24,12 +24,15 @@ TEST(TableSourceTest, ConvertsEachSourceLineToOneFileLine) {
   } rows[] = {
       {"padded with empty lines", "a\nb\n", 4, {"a", "b", "", ""}},
       {"exactly the file's length", "a\nb\n", 2, {"a", "b"}},
-      {"blanks and empty lines kept, in Shift_JIS", " ペルン \n\nﾎﾟﾙｶ\n", 3,
+      {"blanks and empty lines kept, in Shift_JIS",
+       " ペルン \n\nﾎﾟﾙｶ\n",
+       3,
        {" \x83\x79\x83\x8B\x83\x93 ", "", "\xCE\xDF\xD9\xB6"}},
       {"CR LF", "a\r\nb\r\n", 2, {"a", "b"}},
       {"no end after the last line", "a\nb", 2, {"a", "b"}},
   };
-  for (const auto& row : rows) EXPECT_EQ(ConvertTableSource(row.source, row.lines), row.converted) << row.what;
+  for (const auto& row : rows)
+    EXPECT_EQ(ConvertTableSource(row.source, row.lines), row.converted) << row.what;
 }
 
 struct RefusedSource {

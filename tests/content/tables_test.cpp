@@ -2,12 +2,12 @@
 // line, every line valid CP932, and the contents the rules rely on: distinct
 // item names, the shop's goods named like items 100 to 117, names that fit
 // the list box and the map label.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <set>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "content/file_formats.h"
 #include "state/sjis.h"
@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t kLines = 256;
-constexpr size_t kGoods = 18;          // items 100 to 117 have the shop's effects
+constexpr size_t kGoods = 18;  // items 100 to 117 have the shop's effects
 constexpr size_t kItemsWithEffects = 118;
 constexpr size_t kFirstGood = 100;
 constexpr size_t kFuwaFuwasGift = 99;
@@ -45,7 +45,8 @@ std::vector<std::string> Named(const std::vector<std::string>& lines) {
 
 void ExpectDistinct(const std::vector<std::string>& lines) {
   std::set<std::string> seen;
-  for (const std::string& name : Named(lines)) EXPECT_TRUE(seen.insert(name).second) << Cp932ToUtf8(name) << " twice";
+  for (const std::string& name : Named(lines))
+    EXPECT_TRUE(seen.insert(name).second) << Cp932ToUtf8(name) << " twice";
 }
 
 // Half-width katakana (CP932 single bytes A6 to DF) and the full-width block
@@ -60,16 +61,19 @@ KatakanaWidths KatakanaIn(const std::string& utf8) {
     const auto lead = static_cast<uint8_t>(utf8[at]);
     const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     char32_t code = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t i = 1; i < length && at + i < utf8.size(); ++i) code = code << 6 | (static_cast<uint8_t>(utf8[at + i]) & 0x3F);
+    for (size_t i = 1; i < length && at + i < utf8.size(); ++i)
+      code = code << 6 | (static_cast<uint8_t>(utf8[at + i]) & 0x3F);
     half = half || (code >= 0xFF65 && code <= 0xFF9F);
     full = full || (code >= 0x30A1 && code <= 0x30FE);
     at += length;
   }
-  return half ? (full ? KatakanaWidths::kBoth : KatakanaWidths::kHalf) : (full ? KatakanaWidths::kFull : KatakanaWidths::kNone);
+  return half ? (full ? KatakanaWidths::kBoth : KatakanaWidths::kHalf)
+              : (full ? KatakanaWidths::kFull : KatakanaWidths::kNone);
 }
 
 void ExpectFitsTheListBox(const std::vector<std::string>& lines) {
-  for (const std::string& name : lines) EXPECT_LE(name.size(), kListWidthBytes) << Cp932ToUtf8(name);
+  for (const std::string& name : lines)
+    EXPECT_LE(name.size(), kListWidthBytes) << Cp932ToUtf8(name);
 }
 
 TEST(TablesTest, EveryTableHas256CrLfLinesOfCp932) {
@@ -90,10 +94,8 @@ TEST(TablesTest, KatakanaWidthsAreToldApartAndNoTableLineMixesThem) {
     KatakanaWidths widths;
   };
   const Row rows[] = {
-      {"やくそう", KatakanaWidths::kNone},
-      {"ﾎﾟｶﾎﾟｶ湯たんぽ", KatakanaWidths::kHalf},
-      {"ペルンペルンの笛", KatakanaWidths::kFull},
-      {"ﾐﾙｸたっぷりパン", KatakanaWidths::kBoth},
+      {"やくそう", KatakanaWidths::kNone},         {"ﾎﾟｶﾎﾟｶ湯たんぽ", KatakanaWidths::kHalf},
+      {"ペルンペルンの笛", KatakanaWidths::kFull}, {"ﾐﾙｸたっぷりパン", KatakanaWidths::kBoth},
       {"ｽﾗｲﾑー", KatakanaWidths::kBoth},  // a full-width long mark after half-width letters
   };
   for (const Row& row : rows) EXPECT_EQ(KatakanaIn(row.text), row.widths) << row.text;

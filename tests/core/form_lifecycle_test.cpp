@@ -2,15 +2,13 @@
 // that fails; what it loads is the record files' business and tested there.
 #include "core/form_lifecycle.h"
 
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <map>
 
-#include "core/records_lock.h"
+#include <gtest/gtest.h>
+#include <unistd.h>
 
+#include "core/records_lock.h"
 #include "state/game_error.h"
 #include "state/sjis.h"
 #include "support/fake_screen.h"
@@ -54,10 +52,12 @@ class FormLifecycleRules : public ::testing::Test {
 
 TEST_F(FormLifecycleRules, StartUpHoldsTheFirstSoundSeedsLoadsThenPlacesThePanelsAndTheTitle) {
   EXPECT_EQ("", Create());
-  EXPECT_EQ(std::vector<std::string>({"HoldWave 1.wav", "PlacePanels", "LoadTitlePicture title.bmp"}),
-            screen.log);
+  EXPECT_EQ(
+      std::vector<std::string>({"HoldWave 1.wav", "PlacePanels", "LoadTitlePicture title.bmp"}),
+      screen.log);
   EXPECT_EQ(1, random.seeds);
-  EXPECT_EQ("item.dat", game.tables.item_names[0]) << "the tables are loaded before the panels move";
+  EXPECT_EQ("item.dat", game.tables.item_names[0])
+      << "the tables are loaded before the panels move";
   EXPECT_TRUE(game.load.achievements_reached);
 }
 
@@ -74,7 +74,8 @@ TEST_F(FormLifecycleRules, StartUpRemovesTheTemporaryFilesOfKilledSaves) {
   EXPECT_EQ("", Create());
   EXPECT_FALSE(std::filesystem::exists(folder.Data(".my.dat" + gone)));
   EXPECT_FALSE(std::filesystem::exists(folder.Root() / (".結果.txt" + gone)));
-  EXPECT_TRUE(std::filesystem::exists(folder.Data(".ex.dat" + running))) << "its process still runs";
+  EXPECT_TRUE(std::filesystem::exists(folder.Data(".ex.dat" + running)))
+      << "its process still runs";
 }
 
 TEST_F(FormLifecycleRules, AFailedLoadEndsStartUpBeforeThePanelsMove) {
@@ -88,8 +89,9 @@ TEST_F(FormLifecycleRules, AFailedLoadEndsStartUpBeforeThePanelsMove) {
 TEST_F(FormLifecycleRules, AMissingTitlePictureIsTheLastStepsError) {
   screen.missing_pictures.insert("title.bmp");
   EXPECT_EQ(Sjis("ﾌｧｲﾙ title.bmp は開けません."), Create());
-  EXPECT_EQ(std::vector<std::string>({"HoldWave 1.wav", "PlacePanels", "LoadTitlePicture title.bmp"}),
-            screen.log)
+  EXPECT_EQ(
+      std::vector<std::string>({"HoldWave 1.wav", "PlacePanels", "LoadTitlePicture title.bmp"}),
+      screen.log)
       << "the panels are in place before the title fails";
 }
 
@@ -113,7 +115,8 @@ TEST_F(FormLifecycleRules, AnotherCopyOnTheRecordsEndsStartUpBeforeAnyRecordIsRe
     FormCreate(second);
     ADD_FAILURE() << "the second copy started";
   } catch (const GameError& error) {
-    EXPECT_EQ(Sjis("ペルン3はもう起動しているよ!!\r同じ記録で２つ同時には遊べないんだ。"), error.Text());
+    EXPECT_EQ(Sjis("ペルン3はもう起動しているよ!!\r同じ記録で２つ同時には遊べないんだ。"),
+              error.Text());
   }
   EXPECT_TRUE(second.session.another_copy_running);
   EXPECT_FALSE(second.load.achievements_reached) << "no record was read";
@@ -122,8 +125,8 @@ TEST_F(FormLifecycleRules, AnotherCopyOnTheRecordsEndsStartUpBeforeAnyRecordIsRe
   EXPECT_EQ(before, FolderBytes(folder.Root())) << "the second copy touched a file";
 
   TempGameFolder other;
-  for (const char* file : {"my.dat", "ex.dat", "item.dat", "shop.dat", "nakama.dat", "reaitem.dat",
-                           "name.dat"}) {
+  for (const char* file :
+       {"my.dat", "ex.dat", "item.dat", "shop.dat", "nakama.dat", "reaitem.dat", "name.dat"}) {
     TempFolder::Write(other.Data(file), TempFolder::Read(folder.Data(file)));
   }
   Game beside{second_screen, second_random, GamePaths(other.Root())};
@@ -164,7 +167,8 @@ TEST_F(FormLifecycleRules, AFailedCloseKeepsTheWindowOnceThenAsksWhetherToEndWit
   screen.ClearLog();
   EXPECT_TRUE(FormClose(game)) << "a mended folder is written without a question";
   EXPECT_TRUE(screen.log.empty());
-  EXPECT_EQ("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n", TempFolder::Read(folder.Data("ex.dat")));
+  EXPECT_EQ("0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n",
+            TempFolder::Read(folder.Data("ex.dat")));
 }
 
 }  // namespace

@@ -5,18 +5,17 @@
 // writes nothing anywhere else when the folder cannot be had.
 #include "core/game_folders.h"
 
-#include <signal.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <iostream>
 #include <map>
 #include <random>
 #include <thread>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/form_lifecycle.h"
 #include "state/game_error.h"
@@ -96,7 +95,8 @@ TEST(ModeRule, TheExecutablesFolderIsWhereItsFileLies) {
 
 TEST(ModeRule, AFolderDatBesideTheExecutableIsThePortableGameWithEverythingBesideIt) {
   TempGameFolder folder;  // has dat/
-  const GamePaths paths = ChooseGamePaths(folder.Root(), Table({{"HOME", "/home/player"}}), kLayout);
+  const GamePaths paths =
+      ChooseGamePaths(folder.Root(), Table({{"HOME", "/home/player"}}), kLayout);
   EXPECT_TRUE(paths.Portable());
   EXPECT_EQ(folder.Root() / "dat" / "item.dat", paths.Data("item.dat"));
   EXPECT_EQ(folder.Root() / "dat" / "1.wav", paths.Data("1.wav"));
@@ -110,8 +110,8 @@ TEST(ModeRule, WithoutDatTheDataComesFromTheInstallTreeAndTheRecordsFromTheDataH
   TempGameFolder tree;
   const fs::path games = tree.Root() / "usr" / "games";
   fs::create_directories(games);
-  const GamePaths paths =
-      ChooseGamePaths(games, Table({{"HOME", "/home/player"}, {"XDG_DATA_HOME", "/data/home"}}), kLayout);
+  const GamePaths paths = ChooseGamePaths(
+      games, Table({{"HOME", "/home/player"}, {"XDG_DATA_HOME", "/data/home"}}), kLayout);
   EXPECT_FALSE(paths.Portable());
   const fs::path share = tree.Root() / "usr" / "share" / "games" / "pelun3";
   EXPECT_EQ(share / "dat" / "item.dat", paths.Data("item.dat"));
@@ -139,8 +139,12 @@ TEST(RecordsFolder, FollowsTheXdgBaseDirectoryRules) {
   } rows[] = {
       {"XDG_DATA_HOME first", {{"XDG_DATA_HOME", "/x"}, {"HOME", "/h"}}, "/x/pelun3"},
       {"HOME's default without XDG_DATA_HOME", {{"HOME", "/h"}}, "/h/.local/share/pelun3"},
-      {"an empty XDG_DATA_HOME counts as unset", {{"XDG_DATA_HOME", ""}, {"HOME", "/h"}}, "/h/.local/share/pelun3"},
-      {"a relative XDG_DATA_HOME is ignored", {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}}, "/h/.local/share/pelun3"},
+      {"an empty XDG_DATA_HOME counts as unset",
+       {{"XDG_DATA_HOME", ""}, {"HOME", "/h"}},
+       "/h/.local/share/pelun3"},
+      {"a relative XDG_DATA_HOME is ignored",
+       {{"XDG_DATA_HOME", "rel"}, {"HOME", "/h"}},
+       "/h/.local/share/pelun3"},
       {"no HOME, no folder", {}, ""},
       {"an empty HOME, no folder", {{"HOME", ""}}, ""},
       {"a relative HOME, no folder: never the current one", {{"HOME", "home"}}, ""},
@@ -151,7 +155,8 @@ TEST(RecordsFolder, FollowsTheXdgBaseDirectoryRules) {
 }
 
 TEST(RecordsFolder, WithoutOneEveryRecordFileFailsAsAFileThatCannotBeOpened) {
-  const GamePaths paths = GamePaths::Installed("/usr/share/games/pelun3/dat", "/usr/share/games/pelun3/cg", {});
+  const GamePaths paths =
+      GamePaths::Installed("/usr/share/games/pelun3/dat", "/usr/share/games/pelun3/cg", {});
   EXPECT_EQ(Sjis("I/O ｴﾗｰ (2)"), ErrorText([&] { paths.Record("my.dat"); }));
   EXPECT_EQ(Sjis("I/O ｴﾗｰ (2)"), ErrorText([&] { paths.ResultsSheet(); }));
   EXPECT_EQ(fs::path("/usr/share/games/pelun3/dat/item.dat"), paths.Data("item.dat"));
@@ -188,7 +193,8 @@ TEST_F(FirstStart, MakesThePrivateFolderAndCopiesBothCleanFilesWhole) {
   SeedRecordsFolder(Paths());
   EXPECT_EQ(clean_record, TempGameFolder::Read(records / "my.dat"));
   EXPECT_EQ(clean_achievements, TempGameFolder::Read(records / "ex.dat"));
-  EXPECT_EQ(std::vector<std::string>({"ex.dat", "my.dat"}), Tree(records)) << "no temporary file is left";
+  EXPECT_EQ(std::vector<std::string>({"ex.dat", "my.dat"}), Tree(records))
+      << "no temporary file is left";
   EXPECT_EQ(0700u, Mode(home / ".local"));
   EXPECT_EQ(0700u, Mode(home / ".local" / "share"));
   EXPECT_EQ(0700u, Mode(records));
@@ -249,7 +255,8 @@ class NoRecordsFolder : public FirstStart {
     GameState state;
     LoadProgress progress;
     EXPECT_NE("no error", ErrorText([&] { SaveAchievements(paths, state, progress); }));
-    EXPECT_NE("no error", ErrorText([&] { SaveRecord(paths, state, GameTables{}, "POINT", progress); }));
+    EXPECT_NE("no error",
+              ErrorText([&] { SaveRecord(paths, state, GameTables{}, "POINT", progress); }));
     EXPECT_EQ(tree_before, Tree(tree.Root())) << "nothing is written into the tree";
     EXPECT_EQ(std::vector<std::string>({"dat"}), Tree(elsewhere.Root()))
         << "nothing is written into the current folder";
@@ -340,8 +347,8 @@ TEST_F(FirstStart, AStartKilledAtAnyMomentLeavesEachRecordWholeOrAbsent) {
   TempGameFolder::Write(share / "dat" / "my.dat", big_record);
   const GamePaths paths = Paths();
   const uint32_t seed = TestSeed();
-  std::cout << "killed first starts: delays from seed " << seed << " (replay with PELUN3_SEED=" << seed
-            << ")" << std::endl;
+  std::cout << "killed first starts: delays from seed " << seed
+            << " (replay with PELUN3_SEED=" << seed << ")" << std::endl;
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> delay_us(0, 5000);
   for (int round = 0; round < kRounds; ++round) {

@@ -2,12 +2,12 @@
 // the lock file's place.
 #include "core/records_lock.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <filesystem>
 
 #include "state/game_error.h"
 #include "state/sjis.h"

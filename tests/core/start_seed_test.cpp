@@ -18,9 +18,15 @@ TEST(StartSeed, OnlyAWholeDecimalNumberOf32BitsIsASeed) {
     std::optional<std::string> given;
     std::optional<uint32_t> seed;
   } rows[] = {
-      {std::nullopt, std::nullopt}, {"", std::nullopt},          {"0", 0u},
-      {"20", 20u},                  {"4294967295", 4294967295u}, {"4294967296", std::nullopt},
-      {"-1", std::nullopt},         {"12x", std::nullopt},       {" 12", std::nullopt},
+      {std::nullopt, std::nullopt},
+      {"", std::nullopt},
+      {"0", 0u},
+      {"20", 20u},
+      {"4294967295", 4294967295u},
+      {"4294967296", std::nullopt},
+      {"-1", std::nullopt},
+      {"12x", std::nullopt},
+      {" 12", std::nullopt},
       {"seed", std::nullopt},
   };
   for (const auto& row : rows) {

@@ -3,11 +3,11 @@
 // whose own tick is still running delivers none.
 #include "core/tick_queue.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace pelun3 {
 namespace {
@@ -21,8 +21,9 @@ constexpr TimePoint kStart{std::chrono::hours(1)};
 std::vector<std::string> Batch(TickQueue& queue, milliseconds now) {
   std::vector<std::string> ticks;
   while (const auto tick = queue.TakeDueTick(kStart + now)) {
-    ticks.push_back(std::to_string(tick->timer) + "@" +
-                    std::to_string(std::chrono::duration_cast<milliseconds>(tick->due - kStart).count()));
+    ticks.push_back(
+        std::to_string(tick->timer) + "@" +
+        std::to_string(std::chrono::duration_cast<milliseconds>(tick->due - kStart).count()));
   }
   return ticks;
 }
@@ -54,11 +55,13 @@ TEST_F(TickQueueTest, ATimerWhoseTickRunsDeliversNoneWhileTheOtherTicksOn) {
   title.Start(kStart);
   queue.SetTicking(0, true);
   EXPECT_TRUE(queue.Ticking(0));
-  EXPECT_EQ(Batch(queue, milliseconds(20)), (std::vector<std::string>{"1@5", "1@10", "1@15", "1@20"}));
+  EXPECT_EQ(Batch(queue, milliseconds(20)),
+            (std::vector<std::string>{"1@5", "1@10", "1@15", "1@20"}));
   queue.SetTicking(0, false);
   EXPECT_EQ(Batch(queue, milliseconds(20)), (std::vector<std::string>{"0@10", "0@20"}));
   queue.Remove(1);
-  EXPECT_EQ(Batch(queue, milliseconds(40)), (std::vector<std::string>{"0@30", "0@40"})) << "a timer gone is left out";
+  EXPECT_EQ(Batch(queue, milliseconds(40)), (std::vector<std::string>{"0@30", "0@40"}))
+      << "a timer gone is left out";
 }
 
 TEST_F(TickQueueTest, AHoldMergesTheTicksOfEveryTimer) {
@@ -66,7 +69,8 @@ TEST_F(TickQueueTest, AHoldMergesTheTicksOfEveryTimer) {
   title.Start(kStart);
   EXPECT_FALSE(queue.HeldUntil(kStart + milliseconds(4)));
   queue.SetTicking(1, true);
-  EXPECT_FALSE(queue.HeldUntil(kStart + milliseconds(7))) << "the title's own tick is left to its end";
+  EXPECT_FALSE(queue.HeldUntil(kStart + milliseconds(7)))
+      << "the title's own tick is left to its end";
   queue.SetTicking(1, false);
   EXPECT_TRUE(queue.HeldUntil(kStart + milliseconds(33)));
   EXPECT_EQ(Batch(queue, milliseconds(40)), (std::vector<std::string>{"0@33", "1@33", "1@38"}));

@@ -4,11 +4,11 @@
 // into one.
 #include "core/tick_schedule.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace pelun3 {
 namespace {
@@ -68,15 +68,27 @@ TEST(TickSchedule, AHandlerBetweenFramesFirstRunsTheTicksDueBeforeIt) {
     microseconds held;
     std::vector<std::string> events;
   } rows[] = {
-      {"a click at 12 ms: the ticks of 5 and 10 ms come before it, 15 after it at the frame", milliseconds(12), {},
+      {"a click at 12 ms: the ticks of 5 and 10 ms come before it, 15 after it at the frame",
+       milliseconds(12),
+       {},
        {"tick@12", "tick@12", "click@12", "tick@16"}},
-      {"a click just before a tick's time", microseconds(4999), {}, {"click@4", "tick@16", "tick@16", "tick@16"}},
-      {"a click on a tick's time: the tick comes first", milliseconds(5), {},
+      {"a click just before a tick's time",
+       microseconds(4999),
+       {},
+       {"click@4", "tick@16", "tick@16", "tick@16"}},
+      {"a click on a tick's time: the tick comes first",
+       milliseconds(5),
+       {},
        {"tick@5", "click@5", "tick@16", "tick@16"}},
-      {"a click that holds the thread from 2 to 14 ms: 5 and 10 ms merge into one tick at 14, the next is due "
+      {"a click that holds the thread from 2 to 14 ms: 5 and 10 ms merge into one tick at 14, the "
+       "next is due "
        "at 19",
-       milliseconds(2), milliseconds(12), {"click@2", "tick@16"}},
-      {"a hold that ends before the next tick is due changes nothing", milliseconds(1), milliseconds(3),
+       milliseconds(2),
+       milliseconds(12),
+       {"click@2", "tick@16"}},
+      {"a hold that ends before the next tick is due changes nothing",
+       milliseconds(1),
+       milliseconds(3),
        {"click@1", "tick@16", "tick@16", "tick@16"}},
   };
   for (const auto& row : rows) {
@@ -106,7 +118,8 @@ TEST(TickSchedule, ATimerSwitchedOffHasNoTicksAndSwitchedOnAgainStartsAfresh) {
   EXPECT_FALSE(schedule.TakeDueTick(kStart)) << "never switched on";
   schedule.Start(kStart);
   schedule.Start(kStart + milliseconds(3));
-  EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(5)) << "switching on a running timer keeps its ticks";
+  EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(5))
+      << "switching on a running timer keeps its ticks";
   schedule.Stop();
   EXPECT_FALSE(schedule.Running());
   EXPECT_FALSE(schedule.TakeDueTick(kStart + milliseconds(100)));
@@ -119,7 +132,8 @@ TEST(TickSchedule, ATimerSwitchedOffHasNoTicksAndSwitchedOnAgainStartsAfresh) {
 TEST(TickSchedule, AHoldSaysWhetherItMergedATick) {
   TickSchedule schedule(milliseconds(10));
   schedule.Start(kStart);
-  EXPECT_FALSE(schedule.HeldUntil(kStart + milliseconds(10))) << "a tick due at the end comes at its own time";
+  EXPECT_FALSE(schedule.HeldUntil(kStart + milliseconds(10)))
+      << "a tick due at the end comes at its own time";
   EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(10));
   EXPECT_TRUE(schedule.HeldUntil(kStart + milliseconds(11)));
   EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(11));
@@ -136,7 +150,8 @@ TEST(TickSchedule, TheTicksMissedBehindItsOwnBoxAreDropped) {
   EXPECT_FALSE(schedule.TakeDueTick(kStart + milliseconds(262)));
   EXPECT_TRUE(schedule.TakeDueTick(kStart + milliseconds(263)));
   schedule.SkippedUntil(kStart + milliseconds(265));
-  EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(273)) << "a box shorter than the wait changes nothing";
+  EXPECT_EQ(schedule.NextDue(), kStart + milliseconds(273))
+      << "a box shorter than the wait changes nothing";
 }
 
 TEST(TickSchedule, TheFirstTickFromAMomentOn) {
@@ -145,11 +160,14 @@ TEST(TickSchedule, TheFirstTickFromAMomentOn) {
   const struct {
     microseconds from;
     milliseconds due;
-  } rows[] = {{microseconds(0), milliseconds(10)},      {microseconds(10'000), milliseconds(10)},
-              {microseconds(10'001), milliseconds(20)}, {microseconds(16'667), milliseconds(20)},
+  } rows[] = {{microseconds(0), milliseconds(10)},
+              {microseconds(10'000), milliseconds(10)},
+              {microseconds(10'001), milliseconds(20)},
+              {microseconds(16'667), milliseconds(20)},
               {microseconds(36'667), milliseconds(40)}};
   for (const auto& row : rows) {
-    EXPECT_EQ(schedule.FirstDueFrom(kStart + row.from), kStart + row.due) << row.from.count() << " us";
+    EXPECT_EQ(schedule.FirstDueFrom(kStart + row.from), kStart + row.due)
+        << row.from.count() << " us";
   }
 }
 

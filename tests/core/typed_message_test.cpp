@@ -3,11 +3,11 @@
 // step counter at 0.
 #include "core/typed_message.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "state/sjis.h"
 
@@ -52,12 +52,12 @@ TEST(TypedMessage, EachStepIsShownAtItsDeadlineAndThePauseEndsTheMessage) {
       steps.push_back({shown, state.type_pos});
       clock.now += row.showing_takes;
     });
-    EXPECT_EQ(clock.deadlines, (std::vector<milliseconds>{milliseconds(0), milliseconds(20),
-                                                          milliseconds(40), milliseconds(60),
-                                                          milliseconds(480)}))
+    EXPECT_EQ(clock.deadlines,
+              (std::vector<milliseconds>{milliseconds(0), milliseconds(20), milliseconds(40),
+                                         milliseconds(60), milliseconds(480)}))
         << row.name;
-    EXPECT_EQ(steps, (std::vector<Step>{{"", 0}, {Sjis("あ"), 1}, {Sjis("あい"), 2},
-                                        {Sjis("あいう"), 3}}))
+    EXPECT_EQ(steps,
+              (std::vector<Step>{{"", 0}, {Sjis("あ"), 1}, {Sjis("あい"), 2}, {Sjis("あいう"), 3}}))
         << row.name;
     EXPECT_EQ(state.type_pos, 0) << row.name;
   }

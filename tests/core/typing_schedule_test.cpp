@@ -2,10 +2,10 @@
 // to the whole text, whatever the characters are.
 #include "core/typing_schedule.h"
 
-#include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "state/sjis.h"
 
@@ -25,11 +25,7 @@ TEST(TypingSchedule, ShowsTwoMoreBytesEachStepAndEndsWithTheWholeText) {
     size_t length;
     std::vector<size_t> shown;
   } rows[] = {
-      {0, {0}},
-      {1, {0, 1}},
-      {4, {0, 2, 4}},
-      {5, {0, 2, 4, 5}},
-      {6, {0, 2, 4, 6}},
+      {0, {0}}, {1, {0, 1}}, {4, {0, 2, 4}}, {5, {0, 2, 4, 5}}, {6, {0, 2, 4, 6}},
   };
   for (const auto& row : rows) {
     EXPECT_EQ(ShownLengths(row.length), row.shown) << row.length << " bytes";

@@ -2,16 +2,15 @@
 // as that save meant it, never a mix or a stub: a child process saves two
 // records by turns and is killed with SIGKILL after a delay drawn from the
 // test's seed, again and again, and my.dat is checked after every kill.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <iostream>
 #include <random>
 #include <thread>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "state/record_files.h"
 #include "state/sjis.h"
@@ -66,8 +65,8 @@ TEST(KilledSave, LeavesTheOldOrTheNewRecordWholeEveryTime) {
   SaveRecord(paths, records[0], GameTables{}, "POINT", progress);
 
   const uint32_t seed = testing::TestSeed();
-  std::cout << "killed saves: delays from seed " << seed << " (replay with PELUN3_SEED=" << seed << ")"
-            << std::endl;
+  std::cout << "killed saves: delays from seed " << seed << " (replay with PELUN3_SEED=" << seed
+            << ")" << std::endl;
   std::mt19937 random(seed);
   // Up to 20 ms: from before the first write to many saves later.
   std::uniform_int_distribution<int> delay_us(0, 20000);
@@ -92,11 +91,13 @@ TEST(KilledSave, LeavesTheOldOrTheNewRecordWholeEveryTime) {
       ++seen[1];
     } else {
       ++torn;
-      ADD_FAILURE() << "round " << round << ": my.dat is torn (" << now.size() << " bytes), seed " << seed;
+      ADD_FAILURE() << "round " << round << ": my.dat is torn (" << now.size() << " bytes), seed "
+                    << seed;
     }
   }
-  std::cout << "killed saves: " << kRounds << " rounds, my.dat old " << seen[0] << " / new " << seen[1]
-            << ", killed while writing a file " << mid_write << ", torn " << torn << " (seed " << seed << ")\n";
+  std::cout << "killed saves: " << kRounds << " rounds, my.dat old " << seen[0] << " / new "
+            << seen[1] << ", killed while writing a file " << mid_write << ", torn " << torn
+            << " (seed " << seed << ")\n";
   EXPECT_EQ(0, torn);
 }
 

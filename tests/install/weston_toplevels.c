@@ -15,12 +15,12 @@
 #include <stdlib.h>
 #include <wayland-server-core.h>
 
-typedef void (*toplevel_action)(struct weston_desktop_surface *toplevel, FILE *report);
+typedef void (*toplevel_action)(struct weston_desktop_surface* toplevel, FILE* report);
 
-static void for_each_toplevel(struct weston_compositor *compositor, toplevel_action action,
-                              FILE *report) {
-  struct weston_layer *layer;
-  struct weston_view *view;
+static void for_each_toplevel(struct weston_compositor* compositor, toplevel_action action,
+                              FILE* report) {
+  struct weston_layer* layer;
+  struct weston_view* view;
   wl_list_for_each(layer, &compositor->layer_list, link) {
     wl_list_for_each(view, &layer->view_list.link, layer_link.link) {
       if (!weston_surface_is_desktop_surface(view->surface)) continue;
@@ -29,33 +29,33 @@ static void for_each_toplevel(struct weston_compositor *compositor, toplevel_act
   }
 }
 
-static void report_toplevel(struct weston_desktop_surface *toplevel, FILE *report) {
-  const char *app_id = weston_desktop_surface_get_app_id(toplevel);
+static void report_toplevel(struct weston_desktop_surface* toplevel, FILE* report) {
+  const char* app_id = weston_desktop_surface_get_app_id(toplevel);
   struct weston_geometry geometry = weston_desktop_surface_get_geometry(toplevel);
   fprintf(report, "app_id=%s pid=%d size=%dx%d\n", app_id ? app_id : "",
           (int)weston_desktop_surface_get_pid(toplevel), geometry.width, geometry.height);
 }
 
-static void close_toplevel(struct weston_desktop_surface *toplevel, FILE *report) {
+static void close_toplevel(struct weston_desktop_surface* toplevel, FILE* report) {
   (void)report;
   weston_desktop_surface_close(toplevel);
 }
 
-static void resize_toplevel(struct weston_desktop_surface *toplevel, FILE *report) {
+static void resize_toplevel(struct weston_desktop_surface* toplevel, FILE* report) {
   (void)report;
   weston_desktop_surface_set_size(toplevel, 800, 600);
 }
 
-static int on_resize(int signal_number, void *data) {
+static int on_resize(int signal_number, void* data) {
   (void)signal_number;
   for_each_toplevel(data, resize_toplevel, NULL);
   return 0;
 }
 
-static int on_report(int signal_number, void *data) {
+static int on_report(int signal_number, void* data) {
   (void)signal_number;
-  const char *path = getenv("WESTON_TOPLEVELS_REPORT");
-  FILE *report = path ? fopen(path, "a") : NULL;
+  const char* path = getenv("WESTON_TOPLEVELS_REPORT");
+  FILE* report = path ? fopen(path, "a") : NULL;
   if (!report) {
     weston_log("weston_toplevels: cannot open the report file (WESTON_TOPLEVELS_REPORT)\n");
     return 0;
@@ -66,22 +66,23 @@ static int on_report(int signal_number, void *data) {
   return 0;
 }
 
-static int on_close(int signal_number, void *data) {
+static int on_close(int signal_number, void* data) {
   (void)signal_number;
   for_each_toplevel(data, close_toplevel, NULL);
   return 0;
 }
 
-WL_EXPORT int wet_module_init(struct weston_compositor *compositor, int *argc, char *argv[]) {
+WL_EXPORT int wet_module_init(struct weston_compositor* compositor, int* argc, char* argv[]) {
   (void)argc;
   (void)argv;
-  struct wl_event_loop *loop = wl_display_get_event_loop(compositor->wl_display);
+  struct wl_event_loop* loop = wl_display_get_event_loop(compositor->wl_display);
   if (!wl_event_loop_add_signal(loop, SIGUSR1, on_report, compositor) ||
       !wl_event_loop_add_signal(loop, SIGUSR2, on_close, compositor) ||
       !wl_event_loop_add_signal(loop, SIGWINCH, on_resize, compositor)) {
     return -1;
   }
-  weston_log("weston_toplevels: SIGUSR1 reports the windows, SIGWINCH resizes them, "
-             "SIGUSR2 closes them\n");
+  weston_log(
+      "weston_toplevels: SIGUSR1 reports the windows, SIGWINCH resizes them, "
+      "SIGUSR2 closes them\n");
   return 0;
 }

@@ -1,10 +1,10 @@
 // Without the SDL2 library on the system the game plays on, silent and
 // without a pad: each SDL function it calls fails as SDL itself fails, and
 // SDL_GetError names what is missing.
+#include <string>
+
 #include <SDL.h>
 #include <gtest/gtest.h>
-
-#include <string>
 
 #include "sound/sound_mixer.h"
 

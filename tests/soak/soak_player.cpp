@@ -39,9 +39,12 @@ std::vector<SoakPlayer::Choice> SoakPlayer::Choices() const {
     Control control;
     Choice choice;
   } buttons[] = {
-      {Control::bouken_b, {Action::kAdventure, 60}}, {Control::magic_b, {Action::kMagic, 6}},
-      {Control::tokkun_b, {Action::kTraining, 6}},   {Control::shop_b, {Action::kShop, 3}},
-      {Control::item_b, {Action::kItems, 3}},        {Control::re, {Action::kNewGame, 1}},
+      {Control::bouken_b, {Action::kAdventure, 60}},
+      {Control::magic_b, {Action::kMagic, 6}},
+      {Control::tokkun_b, {Action::kTraining, 6}},
+      {Control::shop_b, {Action::kShop, 3}},
+      {Control::item_b, {Action::kItems, 3}},
+      {Control::re, {Action::kNewGame, 1}},
       // Out of sight below the window, reached only with Tab: very seldom.
       {Control::BitBtn1, {Action::kResetRecord, 0.02}},
   };
@@ -50,7 +53,8 @@ std::vector<SoakPlayer::Choice> SoakPlayer::Choices() const {
     if (usable(button.control)) choices.push_back(button.choice);
   }
   if (screen_.Visible(Control::listbox)) {
-    choices.insert(choices.end(), {{Action::kPoint, 10}, {Action::kOk, 10}, {Action::kClosePanel, 4}});
+    choices.insert(choices.end(),
+                   {{Action::kPoint, 10}, {Action::kOk, 10}, {Action::kClosePanel, 4}});
   }
   if (screen_.Visible(Control::entry_box)) choices.push_back({Action::kEnterRecord, 10});
   return choices;
@@ -197,7 +201,8 @@ void SoakPlayer::CheckAfterRefresh(const char* after, bool counters_capped) {
 
 void SoakPlayer::Fail(const std::string& what) {
   ++checks_failed_;
-  if (failures_.size() < kFailuresKept) failures_.push_back("press " + std::to_string(presses_) + ", " + what);
+  if (failures_.size() < kFailuresKept)
+    failures_.push_back("press " + std::to_string(presses_) + ", " + what);
 }
 
 void SoakPlayer::Count(const char* what) { ++counts_[what]; }

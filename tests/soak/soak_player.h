@@ -36,8 +36,19 @@ class SoakPlayer {
   const std::vector<std::string>& failures() const { return failures_; }
 
  private:
-  enum class Action { kAdventure, kMagic, kTraining, kShop, kItems, kNewGame, kPoint, kOk,
-                      kClosePanel, kEnterRecord, kResetRecord };
+  enum class Action {
+    kAdventure,
+    kMagic,
+    kTraining,
+    kShop,
+    kItems,
+    kNewGame,
+    kPoint,
+    kOk,
+    kClosePanel,
+    kEnterRecord,
+    kResetRecord
+  };
 
   struct Choice {
     Action action;

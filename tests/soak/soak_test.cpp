@@ -1,18 +1,18 @@
 // The headless soak: the core plays a long game of runs through the recording
 // fake window with a real random source, pressing whatever a player could,
 // and every rule of the run is checked after every refresh.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <functional>
 #include <iostream>
 
+#include <gtest/gtest.h>
+
 #include "core/game.h"
-#include "support/fake_screen.h"
-#include "soak_player.h"
 #include "core/random_source.h"
+#include "soak_player.h"
 #include "state/record_files.h"
 #include "state/sjis.h"
+#include "support/fake_screen.h"
 #include "support/temp_game_folder.h"
 
 namespace pelun3 {
@@ -38,10 +38,13 @@ void WriteDataFolder(const testing::TempGameFolder& folder) {
   folder.Write(folder.Data("ex.dat"), AchievementsFileBytes(Achievements{}));
   folder.Write(folder.Data("item.dat"), TableFile(256, ItemName));
   folder.Write(folder.Data("shop.dat"), TableFile(12, [](int k) { return ItemName(100 + k); }));
-  folder.Write(folder.Data("nakama.dat"),
-               TableFile(20, [](int i) { return i % 7 == 3 ? std::string() : Sjis("仲間") + std::to_string(i); }));
-  folder.Write(folder.Data("reaitem.dat"), TableFile(40, [](int i) { return Sjis("宝") + std::to_string(i); }));
-  folder.Write(folder.Data("name.dat"), TableFile(12, [](int i) { return Sjis("地図") + std::to_string(i); }));
+  folder.Write(folder.Data("nakama.dat"), TableFile(20, [](int i) {
+                 return i % 7 == 3 ? std::string() : Sjis("仲間") + std::to_string(i);
+               }));
+  folder.Write(folder.Data("reaitem.dat"),
+               TableFile(40, [](int i) { return Sjis("宝") + std::to_string(i); }));
+  folder.Write(folder.Data("name.dat"),
+               TableFile(12, [](int i) { return Sjis("地図") + std::to_string(i); }));
 }
 
 // A soak plays a new game each time from the time of day; PELUN3_SOAK_SEED
@@ -61,8 +64,8 @@ void Soak(int64_t presses, bool lose_pictures) {
   // Printed first, so that even a crash leaves the seed to replay it with.
   std::cout << "soak: game seed " << game_seed << " (replay with PELUN3_SOAK_SEED=" << game_seed
             << ")" << std::endl;
-  SCOPED_TRACE("game seed " + std::to_string(game_seed) + ", replay with PELUN3_SOAK_SEED=" +
-               std::to_string(game_seed));
+  SCOPED_TRACE("game seed " + std::to_string(game_seed) +
+               ", replay with PELUN3_SOAK_SEED=" + std::to_string(game_seed));
   SystemRandom random(game_seed);
   testing::FakeScreen screen;
   Game game(screen, random, GamePaths(folder.Root()));
@@ -74,7 +77,8 @@ void Soak(int64_t presses, bool lose_pictures) {
 
   std::cout << "soak: " << player.presses() << " presses and commands, " << player.refreshes()
             << " refreshes checked, game seed " << game_seed << "\n";
-  for (const auto& [what, count] : player.counts()) std::cout << "  " << what << ": " << count << "\n";
+  for (const auto& [what, count] : player.counts())
+    std::cout << "  " << what << ": " << count << "\n";
   std::string failures;
   for (const std::string& failure : player.failures()) failures += "\n  " + failure;
   EXPECT_EQ(0, player.checks_failed()) << "refreshes after which a rule was broken:" << failures;

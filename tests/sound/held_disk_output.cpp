@@ -1,18 +1,19 @@
 #include "held_disk_output.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <utility>
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cerrno>
-#include <utility>
-
 namespace pelun3::testing {
 
-HeldDiskOutput::HeldDiskOutput(std::filesystem::path fifo, bool held) : fifo_(std::move(fifo)), flowing_(!held) {
+HeldDiskOutput::HeldDiskOutput(std::filesystem::path fifo, bool held)
+    : fifo_(std::move(fifo)), flowing_(!held) {
   if (::mkfifo(fifo_.c_str(), 0600) != 0) ADD_FAILURE() << "cannot make the FIFO " << fifo_;
   // Opened without waiting for a writer, then made to wait for data again.
   reader_ = ::open(fifo_.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -53,7 +54,8 @@ std::vector<int16_t> HeldDiskOutput::Finish() {
   }
   if (thread_.joinable()) thread_.join();
   std::vector<int16_t> samples(bytes_.size() / sizeof(int16_t));
-  std::copy_n(bytes_.data(), samples.size() * sizeof(int16_t), reinterpret_cast<char*>(samples.data()));
+  std::copy_n(bytes_.data(), samples.size() * sizeof(int16_t),
+              reinterpret_cast<char*>(samples.data()));
   return samples;
 }
 

@@ -5,16 +5,11 @@
 // handles are refused.
 #include "sound/sound_mixer.h"
 
-#include <SDL.h>
-#include <gtest/gtest.h>
-#include <stdlib.h>
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstring>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,6 +19,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/resource.h>
 
 #include "held_disk_output.h"
 #include "support/temp_game_folder.h"
@@ -81,7 +81,8 @@ std::vector<int16_t> Joined(std::vector<int16_t> first, const std::vector<int16_
 // The stretch from the first to the last sample that is not silence.
 std::vector<int16_t> Sounding(const std::vector<int16_t>& output) {
   const auto first = std::find_if(output.begin(), output.end(), [](int16_t s) { return s != 0; });
-  const auto last = std::find_if(output.rbegin(), output.rend(), [](int16_t s) { return s != 0; }).base();
+  const auto last =
+      std::find_if(output.rbegin(), output.rend(), [](int16_t s) { return s != 0; }).base();
   if (first == output.end()) {
     return {};
   }
@@ -92,7 +93,9 @@ std::vector<int16_t> Sounding(const std::vector<int16_t>& output) {
 // Each row of a table of cases goes by its `name`, in test names and in
 // failure messages alike.
 template <class Row>
-concept NamedRow = requires(const Row& row) { std::string(row.name); };
+concept NamedRow = requires(const Row& row) {
+  std::string(row.name);
+};
 
 struct NamedAfterTheRow {
   template <NamedRow Row>
@@ -180,13 +183,16 @@ class SoundMixerTest : public ::testing::Test {
 // too), then the silence the device is handed while nothing is queued (a
 // busy or a fast machine may fit some in), then `whole` from its first
 // sample to its last.
-void ExpectCutShortThenWhole(const std::vector<int16_t>& sounding, const std::vector<int16_t>& cut_short,
+void ExpectCutShortThenWhole(const std::vector<int16_t>& sounding,
+                             const std::vector<int16_t>& cut_short,
                              const std::vector<int16_t>& whole) {
   ASSERT_GE(sounding.size(), whole.size());
   const auto whole_starts = sounding.end() - static_cast<std::ptrdiff_t>(whole.size());
   EXPECT_EQ(std::vector<int16_t>(whole_starts, sounding.end()), whole);
   const auto silence_starts =
-      std::find_if(std::make_reverse_iterator(whole_starts), sounding.rend(), [](int16_t s) { return s != 0; }).base();
+      std::find_if(std::make_reverse_iterator(whole_starts), sounding.rend(), [](int16_t s) {
+        return s != 0;
+      }).base();
   const auto cut = static_cast<std::size_t>(silence_starts - sounding.begin());
   ASSERT_LT(cut, cut_short.size());
   EXPECT_TRUE(std::equal(sounding.begin(), silence_starts, cut_short.begin()));
@@ -298,7 +304,8 @@ TEST_F(ClosingDeviceTest, TheDeviceClosesWhenSilentAndOpensAgainForTheNextPlay) 
   const SoundMixer::WaveHandle first_wave = Open("first.wav", first);
   const SoundMixer::WaveHandle second_wave = Open("second.wav", second);
   mixer_->Play(first_wave);
-  WaitFor([this] { return mixer_->Idle() && !mixer_->DeviceOpen(); }, "closed the device after the sound");
+  WaitFor([this] { return mixer_->Idle() && !mixer_->DeviceOpen(); },
+          "closed the device after the sound");
   // Held, the second wave cannot run dry and close the device again before
   // the test looks.
   output_.Hold();
@@ -338,7 +345,8 @@ TEST(ClosingAfterSilence, TheSilenceCountsFromTheEndOfTheLastSound) {
   }
 
   EXPECT_FALSE(mixer.DeviceOpen()) << "never closed the device";
-  EXPECT_GE(std::chrono::steady_clock::now() - played, kSilence) << "closed before the silence after the sound lasted";
+  EXPECT_GE(std::chrono::steady_clock::now() - played, kSilence)
+      << "closed before the silence after the sound lasted";
 }
 
 // Start-up opens its waves before the output starts: they wait, silent, and
@@ -380,7 +388,8 @@ TEST_F(SoundMixerTest, ChunksBeforeTheSamplesAndBytesAfterTheRiffAreNoPartOfTheS
   const std::vector<int16_t> tone = Tone(300, 700, -700);
   // An odd-sized chunk is followed by its pad byte; bytes after the RIFF
   // chunk (left by some editors) are no chunk of it.
-  const std::string bytes = WaveBytes(WaveFormat{}, SixteenBit(tone), Chunk("LIST", "INFOx")) + "junk";
+  const std::string bytes =
+      WaveBytes(WaveFormat{}, SixteenBit(tone), Chunk("LIST", "INFOx")) + "junk";
   const fs::path file = folder_.Root() / "chunks.wav";
   std::ofstream(file, std::ios::binary) << bytes;
 
@@ -397,7 +406,8 @@ struct ConversionRow {
   bool resampled;
 };
 
-class ConversionTest : public SoundMixerTest, public ::testing::WithParamInterface<ConversionRow> {};
+class ConversionTest : public SoundMixerTest,
+                       public ::testing::WithParamInterface<ConversionRow> {};
 
 // A steady level of 16384 in every format, so that a converted wave can be
 // checked sample for sample where no resampling is involved.
@@ -420,23 +430,45 @@ TEST_P(ConversionTest, ConvertsTheWholeWaveToTheOutputFormat) {
 INSTANTIATE_TEST_SUITE_P(
     Formats, ConversionTest,
     ::testing::Values(
-        ConversionRow{"Unsigned8BitMono", {.channels = 1, .bits = 8}, std::string(700, '\xC0'), 700, false},
-        ConversionRow{"Signed16BitMono", {.channels = 1}, SixteenBit(std::vector<int16_t>(900, 16384)), 900, false},
-        ConversionRow{"Stereo22050Hz", {.rate = 22050}, SixteenBit(std::vector<int16_t>(2 * 4000, 16384)), 8000,
+        ConversionRow{
+            "Unsigned8BitMono", {.channels = 1, .bits = 8}, std::string(700, '\xC0'), 700, false},
+        ConversionRow{"Signed16BitMono",
+                      {.channels = 1},
+                      SixteenBit(std::vector<int16_t>(900, 16384)),
+                      900,
+                      false},
+        ConversionRow{"Stereo22050Hz",
+                      {.rate = 22050},
+                      SixteenBit(std::vector<int16_t>(2 * 4000, 16384)),
+                      8000,
                       true},
-        ConversionRow{"Mono8000Hz", {.rate = 8000, .channels = 1, .bits = 8}, std::string(3001, '\xC0'), 16543,
+        ConversionRow{"Mono8000Hz",
+                      {.rate = 8000, .channels = 1, .bits = 8},
+                      std::string(3001, '\xC0'),
+                      16543,
                       true},
-        ConversionRow{"TwentyFourBitMono", {.channels = 1, .bits = 24}, Repeated(std::string("\x00\x00\x40", 3), 500), 500, false},
-        ConversionRow{"ThirtyTwoBitStereo", {.bits = 32}, Repeated(std::string("\x00\x00\x00\x40", 4), 2 * 300),
-                      300, false},
-        ConversionRow{"ExtensibleSixteenBitStereo", {.extensible = true},
-                      SixteenBit(std::vector<int16_t>(2 * 600, 16384)), 600, false}),
+        ConversionRow{"TwentyFourBitMono",
+                      {.channels = 1, .bits = 24},
+                      Repeated(std::string("\x00\x00\x40", 3), 500),
+                      500,
+                      false},
+        ConversionRow{"ThirtyTwoBitStereo",
+                      {.bits = 32},
+                      Repeated(std::string("\x00\x00\x00\x40", 4), 2 * 300),
+                      300,
+                      false},
+        ConversionRow{"ExtensibleSixteenBitStereo",
+                      {.extensible = true},
+                      SixteenBit(std::vector<int16_t>(2 * 600, 16384)),
+                      600,
+                      false}),
     NamedAfterTheRow());
 
 // What SDL makes of a whole wave at once, as the mixer hands it on: resampled
 // in float at the wave's own channel count, rounded to the nearest 16-bit
 // sample, and a mono sample sent to both sides.
-std::vector<int16_t> ConvertedWhole(const WaveFormat& format, SDL_AudioFormat sdl_format, std::string data) {
+std::vector<int16_t> ConvertedWhole(const WaveFormat& format, SDL_AudioFormat sdl_format,
+                                    std::string data) {
   SDL_AudioCVT cvt;
   const Uint8 channels = static_cast<Uint8>(format.channels);
   EXPECT_GE(SDL_BuildAudioCVT(&cvt, sdl_format, channels, format.rate, AUDIO_F32SYS, channels,
@@ -448,9 +480,11 @@ std::vector<int16_t> ConvertedWhole(const WaveFormat& format, SDL_AudioFormat sd
   cvt.len = static_cast<int>(data.size());
   EXPECT_EQ(SDL_ConvertAudio(&cvt), 0);
   std::vector<int16_t> stereo;
-  const std::size_t samples = static_cast<std::size_t>(cvt.len_cvt) / sizeof(float) / channels * channels;
+  const std::size_t samples =
+      static_cast<std::size_t>(cvt.len_cvt) / sizeof(float) / channels * channels;
   for (std::size_t at = 0; at < samples; ++at) {
-    const auto sample = static_cast<int16_t>(std::nearbyint(std::clamp(buffer[at], -1.0f, 1.0f) * 32767.0f));
+    const auto sample =
+        static_cast<int16_t>(std::nearbyint(std::clamp(buffer[at], -1.0f, 1.0f) * 32767.0f));
     stereo.insert(stereo.end(), static_cast<std::size_t>(kStereo / format.channels), sample);
   }
   return stereo;
@@ -462,7 +496,8 @@ struct ResamplingRow {
   SDL_AudioFormat sdl_format;
 };
 
-class ResamplingTest : public SoundMixerTest, public ::testing::WithParamInterface<ResamplingRow> {};
+class ResamplingTest : public SoundMixerTest,
+                       public ::testing::WithParamInterface<ResamplingRow> {};
 
 // The mixer converts a long wave a piece at a time; what comes out is what a
 // conversion of the whole wave gives, sample for sample, also across the
@@ -493,18 +528,19 @@ TEST_P(ResamplingTest, ALongWaveComesOutAsSdlConvertsItWhole) {
   const std::vector<int16_t> sounding = Sounding(PlayOut());
   const std::vector<int16_t> whole = Sounding(ConvertedWhole(row.format, row.sdl_format, sdl_data));
   ASSERT_EQ(sounding.size(), whole.size());
-  EXPECT_TRUE(sounding == whole) << "the first difference at sample "
-                                 << std::mismatch(sounding.begin(), sounding.end(), whole.begin()).first -
-                                        sounding.begin();
+  EXPECT_TRUE(sounding == whole)
+      << "the first difference at sample "
+      << std::mismatch(sounding.begin(), sounding.end(), whole.begin()).first - sounding.begin();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Formats, ResamplingTest,
-    ::testing::Values(ResamplingRow{"Mono22050HzAsTheGamesSounds", {.rate = 22050, .channels = 1}, AUDIO_S16LSB},
-                      ResamplingRow{"Stereo48000Hz", {.rate = 48000}, AUDIO_S16LSB},
-                      ResamplingRow{"EightBitMono8000Hz", {.rate = 8000, .channels = 1, .bits = 8}, AUDIO_U8},
-                      ResamplingRow{"TwentyFourBitStereo11025Hz", {.rate = 11025, .bits = 24}, AUDIO_S32LSB},
-                      ResamplingRow{"Mono44100Hz", {.channels = 1}, AUDIO_S16LSB}),
+    ::testing::Values(
+        ResamplingRow{"Mono22050HzAsTheGamesSounds", {.rate = 22050, .channels = 1}, AUDIO_S16LSB},
+        ResamplingRow{"Stereo48000Hz", {.rate = 48000}, AUDIO_S16LSB},
+        ResamplingRow{"EightBitMono8000Hz", {.rate = 8000, .channels = 1, .bits = 8}, AUDIO_U8},
+        ResamplingRow{"TwentyFourBitStereo11025Hz", {.rate = 11025, .bits = 24}, AUDIO_S32LSB},
+        ResamplingRow{"Mono44100Hz", {.channels = 1}, AUDIO_S16LSB}),
     NamedAfterTheRow());
 
 // A short wave as the game's own sounds are: 16-bit mono.
@@ -541,80 +577,83 @@ TEST_P(BadFileTest, OpeningThrowsAndTheMixerGoesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadFileTest,
-    ::testing::Values(BadFileRow{"Missing", [](const fs::path& folder) { return folder / "missing.wav"; }},
-                      BadFileRow{"UnderAMissingFolder",
-                                 [](const fs::path& folder) { return folder / "missing" / "1.wav"; }},
-                      BadFileRow{"AFolderInItsPlace",
-                                 [](const fs::path& folder) {
-                                   fs::create_directory(folder / "folder.wav");
-                                   return folder / "folder.wav";
-                                 }},
-                      BadFileRow{"Empty",
-                                 [](const fs::path& folder) {
-                                   std::ofstream(folder / "empty.wav");
-                                   return folder / "empty.wav";
-                                 }},
-                      BadFileRow{"NotAWave",
-                                 [](const fs::path& folder) {
-                                   std::ofstream(folder / "text.wav") << "not a sound at all, only some text";
-                                   return folder / "text.wav";
-                                 }},
-                      BadFileRow{"CompressedSamples",
-                                 [](const fs::path& folder) {
-                                   WriteWave(folder / "mp3.wav", {.tag = 0x55}, std::string(400, '\x11'));
-                                   return folder / "mp3.wav";
-                                 }},
-                      // Damaged files: each would play what lies past its end,
-                      // or samples read in the wrong shape.
-                      BadFileRow{"CutShort",
-                                 [](const fs::path& folder) {
-                                   const std::string whole = GoodWave();
-                                   return WriteBytesAs(folder, whole.substr(0, whole.size() - 301));
-                                 }},
-                      BadFileRow{"CutShortWithItsRiffSizeMended",
-                                 [](const fs::path& folder) {
-                                   std::string cut = GoodWave().substr(0, 44 + 99);
-                                   cut.replace(4, 4, std::string("\x87\x00\x00\x00", 4));  // 44 + 99 - 8
-                                   return WriteBytesAs(folder, cut);
-                                 }},
-                      BadFileRow{"RiffSizePromisesMore",
-                                 [](const fs::path& folder) {
-                                   std::string bytes = GoodWave();
-                                   bytes[6] = '\x10';
-                                   return WriteBytesAs(folder, bytes);
-                                 }},
-                      BadFileRow{"SamplesEndInsideAFrame",
-                                 [](const fs::path& folder) {
-                                   return WriteBytesAs(folder, WaveBytes({.channels = 1}, std::string(41, '\x20')));
-                                 }},
-                      BadFileRow{"FrameSizeOfAnotherFormat",
-                                 [](const fs::path& folder) {
-                                   std::string bytes = GoodWave();
-                                   bytes[32] = '\x04';  // the block alignment of 16-bit stereo
-                                   return WriteBytesAs(folder, bytes);
-                                 }},
-                      BadFileRow{"SamplesBeforeTheirFormat",
-                                 [](const fs::path& folder) {
-                                   std::string body = Chunk("data", std::string(8, '\x20'));
-                                   body += GoodWave().substr(12, 24);
-                                   std::string bytes = "RIFF";
-                                   PutLittleEndian(bytes, static_cast<uint32_t>(4 + body.size()), 4);
-                                   return WriteBytesAs(folder, bytes + "WAVE" + body);
-                                 }},
-                      BadFileRow{"SixChannels",
-                                 [](const fs::path& folder) {
-                                   return WriteBytesAs(folder, WaveBytes({.channels = 6}, std::string(120, '\x20')));
-                                 }},
-                      BadFileRow{"TwelveBitSamples",
-                                 [](const fs::path& folder) {
-                                   return WriteBytesAs(folder,
-                                                       WaveBytes({.channels = 1, .bits = 12}, std::string(120, '\x20')));
-                                 }},
-                      BadFileRow{"FloatSamples",
-                                 [](const fs::path& folder) {
-                                   return WriteBytesAs(folder,
-                                                       WaveBytes({.bits = 32, .tag = 3}, std::string(80, '\x20')));
-                                 }}),
+    ::testing::Values(
+        BadFileRow{"Missing", [](const fs::path& folder) { return folder / "missing.wav"; }},
+        BadFileRow{"UnderAMissingFolder",
+                   [](const fs::path& folder) { return folder / "missing" / "1.wav"; }},
+        BadFileRow{"AFolderInItsPlace",
+                   [](const fs::path& folder) {
+                     fs::create_directory(folder / "folder.wav");
+                     return folder / "folder.wav";
+                   }},
+        BadFileRow{"Empty",
+                   [](const fs::path& folder) {
+                     std::ofstream(folder / "empty.wav");
+                     return folder / "empty.wav";
+                   }},
+        BadFileRow{"NotAWave",
+                   [](const fs::path& folder) {
+                     std::ofstream(folder / "text.wav") << "not a sound at all, only some text";
+                     return folder / "text.wav";
+                   }},
+        BadFileRow{"CompressedSamples",
+                   [](const fs::path& folder) {
+                     WriteWave(folder / "mp3.wav", {.tag = 0x55}, std::string(400, '\x11'));
+                     return folder / "mp3.wav";
+                   }},
+        // Damaged files: each would play what lies past its end,
+        // or samples read in the wrong shape.
+        BadFileRow{"CutShort",
+                   [](const fs::path& folder) {
+                     const std::string whole = GoodWave();
+                     return WriteBytesAs(folder, whole.substr(0, whole.size() - 301));
+                   }},
+        BadFileRow{"CutShortWithItsRiffSizeMended",
+                   [](const fs::path& folder) {
+                     std::string cut = GoodWave().substr(0, 44 + 99);
+                     cut.replace(4, 4, std::string("\x87\x00\x00\x00", 4));  // 44 + 99 - 8
+                     return WriteBytesAs(folder, cut);
+                   }},
+        BadFileRow{"RiffSizePromisesMore",
+                   [](const fs::path& folder) {
+                     std::string bytes = GoodWave();
+                     bytes[6] = '\x10';
+                     return WriteBytesAs(folder, bytes);
+                   }},
+        BadFileRow{"SamplesEndInsideAFrame",
+                   [](const fs::path& folder) {
+                     return WriteBytesAs(folder,
+                                         WaveBytes({.channels = 1}, std::string(41, '\x20')));
+                   }},
+        BadFileRow{"FrameSizeOfAnotherFormat",
+                   [](const fs::path& folder) {
+                     std::string bytes = GoodWave();
+                     bytes[32] = '\x04';  // the block alignment of 16-bit stereo
+                     return WriteBytesAs(folder, bytes);
+                   }},
+        BadFileRow{"SamplesBeforeTheirFormat",
+                   [](const fs::path& folder) {
+                     std::string body = Chunk("data", std::string(8, '\x20'));
+                     body += GoodWave().substr(12, 24);
+                     std::string bytes = "RIFF";
+                     PutLittleEndian(bytes, static_cast<uint32_t>(4 + body.size()), 4);
+                     return WriteBytesAs(folder, bytes + "WAVE" + body);
+                   }},
+        BadFileRow{"SixChannels",
+                   [](const fs::path& folder) {
+                     return WriteBytesAs(folder,
+                                         WaveBytes({.channels = 6}, std::string(120, '\x20')));
+                   }},
+        BadFileRow{"TwelveBitSamples",
+                   [](const fs::path& folder) {
+                     return WriteBytesAs(
+                         folder, WaveBytes({.channels = 1, .bits = 12}, std::string(120, '\x20')));
+                   }},
+        BadFileRow{"FloatSamples",
+                   [](const fs::path& folder) {
+                     return WriteBytesAs(
+                         folder, WaveBytes({.bits = 32, .tag = 3}, std::string(80, '\x20')));
+                   }}),
     NamedAfterTheRow());
 
 // The peak of the memory this process has taken so far, in bytes.
@@ -635,7 +674,8 @@ TEST_F(SoundMixerTest, ASoundLongerThanAMinuteIsRefusedBeforeItTakesMemory) {
 
   EXPECT_THROW(mixer_->OpenWave(long_file), SoundError);
 
-  EXPECT_LT(PeakMemoryBytes() - before, 64L << 20) << "converting the sound took the memory it would hold";
+  EXPECT_LT(PeakMemoryBytes() - before, 64L << 20)
+      << "converting the sound took the memory it would hold";
   const fs::path minute_file = folder_.Root() / "minute.wav";
   WriteWave(minute_file, slow, std::string(60'000, '\xC0'));
   mixer_->Play(mixer_->OpenWave(minute_file));
@@ -653,7 +693,8 @@ TEST_F(SoundMixerTest, AnOpenedWaveTakesTheMemoryOfItsFileUntilItIsPlayed) {
   std::vector<SoundMixer::WaveHandle> waves;
   for (int opening = 0; opening < 16; ++opening) waves.push_back(mixer_->OpenWave(file));
 
-  EXPECT_LT(PeakMemoryBytes() - before, 24L << 20) << "the openings were converted to the output format";
+  EXPECT_LT(PeakMemoryBytes() - before, 24L << 20)
+      << "the openings were converted to the output format";
   mixer_->Play(waves.back());
   EXPECT_EQ(Sounding(PlayOut()).size(), std::size_t{59} * SoundMixer::kOutputRate * kStereo);
 }

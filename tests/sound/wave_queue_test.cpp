@@ -2,8 +2,6 @@
 // sample, and freeing a wave takes it out of the queue or stops it.
 #include "sound/wave_queue.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstddef>
 #include <memory>
@@ -11,6 +9,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace pelun3 {
 namespace {
@@ -43,7 +43,9 @@ std::vector<int16_t> MixSamples(WaveQueue& queue, std::size_t count, std::size_t
   return mixed;
 }
 
-std::vector<int16_t> MixSamples(WaveQueue& queue, std::size_t count) { return MixSamples(queue, count, count); }
+std::vector<int16_t> MixSamples(WaveQueue& queue, std::size_t count) {
+  return MixSamples(queue, count, count);
+}
 
 const Wave kFirst = MakeWave({11, 12, 13, 14, 15, 16});
 const Wave kSecond = MakeWave({-21, -22, -23, -24});
@@ -74,7 +76,8 @@ TEST_P(QueuedWavesTest, FollowOneAnotherSampleForSample) {
     for (const Wave& wave : GetParam().waves) {
       queue.Push(wave);
     }
-    EXPECT_EQ(MixSamples(queue, expected.size(), buffer_size), expected) << "buffers of " << buffer_size;
+    EXPECT_EQ(MixSamples(queue, expected.size(), buffer_size), expected)
+        << "buffers of " << buffer_size;
     EXPECT_TRUE(queue.Idle());
   }
 }
@@ -176,7 +179,8 @@ TEST(WaveQueueTest, ClearingStopsThePlayingWaveAndDropsTheQueuedOnes) {
   EXPECT_TRUE(queue.Idle());
   EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{0, 0}));
   queue.Push(kFirst);
-  EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{11, 12})) << "a wave played after starts at its first sample";
+  EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{11, 12}))
+      << "a wave played after starts at its first sample";
 }
 
 // The volume scales every sample toward silence, from the loudest to the
@@ -244,9 +248,10 @@ class ScriptedPieces final : public WavePieces {
 // come out back to back, with the waves around it.
 TEST(WaveQueueTest, AWaveInPiecesComesOutSampleForSampleAcrossItsCuts) {
   for (const std::size_t buffer_size : {1, 2, 3, 4, 5, 6, 7, 64}) {
-    const auto stereo = std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{
-        {1, 2, 3, 4}, {5, 6}, {7, 8, 9, 10, 11, 12}});
-    const auto mono = std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{{51, 52, 53}, {54}}, 1);
+    const auto stereo = std::make_shared<ScriptedPieces>(
+        std::vector<std::vector<int16_t>>{{1, 2, 3, 4}, {5, 6}, {7, 8, 9, 10, 11, 12}});
+    const auto mono =
+        std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{{51, 52, 53}, {54}}, 1);
     WaveQueue queue;
     queue.Push(kThird);
     queue.Push(stereo);
@@ -258,7 +263,8 @@ TEST(WaveQueueTest, AWaveInPiecesComesOutSampleForSampleAcrossItsCuts) {
     }
     expected.resize(expected.size() + 4, int16_t{0});
 
-    EXPECT_EQ(MixSamples(queue, expected.size(), buffer_size), expected) << "buffers of " << buffer_size;
+    EXPECT_EQ(MixSamples(queue, expected.size(), buffer_size), expected)
+        << "buffers of " << buffer_size;
     EXPECT_TRUE(queue.Idle());
   }
 }
@@ -267,7 +273,8 @@ TEST(WaveQueueTest, AWaveInPiecesComesOutSampleForSampleAcrossItsCuts) {
 // first piece only when it reaches the wave, and for each next one only
 // once the piece before has played.
 TEST(WaveQueueTest, AsksForEachPieceOnlyWhenItIsToPlay) {
-  const auto pieces = std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{{1, 2, 3, 4}, {5, 6}});
+  const auto pieces =
+      std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{{1, 2, 3, 4}, {5, 6}});
   WaveQueue queue;
   queue.Push(kThird);
   queue.Push(pieces);
@@ -286,7 +293,8 @@ TEST(WaveQueueTest, AsksForEachPieceOnlyWhenItIsToPlay) {
 }
 
 TEST(WaveQueueTest, RemovingAPlayingWaveInPiecesStopsIt) {
-  const auto pieces = std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{{1, 2, 3, 4}, {5, 6}});
+  const auto pieces =
+      std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{{1, 2, 3, 4}, {5, 6}});
   WaveQueue queue;
   queue.Push(pieces);
   queue.Push(kThird);

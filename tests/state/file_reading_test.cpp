@@ -2,12 +2,11 @@
 // blocking on a FIFO or a device, never more than its cap.
 #include "state/file_reading.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
+#include <filesystem>
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "state/game_error.h"
 #include "state/sjis.h"
@@ -33,7 +32,7 @@ TEST(ReadRegularFile, TakesOnlyRegularFilesUpToItsCap) {
     int error;
     std::size_t size;
   } rows[] = {
-      {"exact", 0, 100}, {"link", 0, 100}, {"empty", 0, 0},     {"over", EFBIG, 0},
+      {"exact", 0, 100},   {"link", 0, 100},    {"empty", 0, 0},       {"over", EFBIG, 0},
       {"fifo", ENOENT, 0}, {"zero", ENOENT, 0}, {"folder", EISDIR, 0}, {"missing", ENOENT, 0},
   };
   for (const auto& row : rows) {

@@ -3,16 +3,15 @@
 // or a full disk does, and the temporary files that killed saves leave.
 #include "state/file_writing.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <ios>
 #include <set>
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "state/game_error.h"
 #include "state/record_files.h"
@@ -67,7 +66,8 @@ TEST_F(AtomicWrite, TheNewFileKeepsThePermissionBitsOfTheOneItReplaces) {
     std::filesystem::permissions(folder.Data("my.dat"), mode);
     EXPECT_EQ("no error", ErrorOf(folder.Data("my.dat")));
     EXPECT_EQ("new\r\n", folder.Read(folder.Data("my.dat")));
-    EXPECT_EQ(mode, std::filesystem::status(folder.Data("my.dat")).permissions()) << std::oct << int(mode);
+    EXPECT_EQ(mode, std::filesystem::status(folder.Data("my.dat")).permissions())
+        << std::oct << int(mode);
   }
 }
 
@@ -80,7 +80,8 @@ TEST_F(AtomicWrite, AFileMadeReadOnlyIsAnIoErrorAndStaysAsItWas) {
 
   EXPECT_EQ(Sjis("I/O ｴﾗｰ (13)"), ErrorOf(folder.Data("my.dat")));
   EXPECT_EQ("old\r\n", folder.Read(folder.Data("my.dat")));
-  EXPECT_EQ(std::filesystem::perms(0444), std::filesystem::status(folder.Data("my.dat")).permissions());
+  EXPECT_EQ(std::filesystem::perms(0444),
+            std::filesystem::status(folder.Data("my.dat")).permissions());
   EXPECT_EQ(1u, FilesIn(folder.Root() / "dat")) << "no temporary file is left behind";
 }
 
@@ -145,7 +146,8 @@ TEST_F(AtomicWrite, TheNewFileTakesTheOldOwnerAndIsSyncedBeforeItsRename) {
   const int fd = created->fd;
   ASSERT_GE(fd, 0);
   EXPECT_EQ(record.parent_path(), fs::path(created->path).parent_path()) << "beside the target";
-  EXPECT_EQ(O_CREAT | O_EXCL | O_NOFOLLOW, created->detail & (O_CREAT | O_EXCL | O_NOFOLLOW | O_TRUNC));
+  EXPECT_EQ(O_CREAT | O_EXCL | O_NOFOLLOW,
+            created->detail & (O_CREAT | O_EXCL | O_NOFOLLOW | O_TRUNC));
 
   const auto owner = call("fchown", fd);
   ASSERT_NE(calls.end(), owner) << "the new file is given the old file's owner";
@@ -207,8 +209,9 @@ TEST_F(AtomicWrite, ALinkPlantedAtEveryNameASaveCouldUseLeavesItsTargetUntouched
   folder.Write(victim, "not the game's\n");
   fs::permissions(victim, fs::perms(0600));
   const GamePaths paths(folder.Root());
-  std::vector<fs::path> names = {paths.Record("my.dat"), paths.Record("ex.dat"), paths.ResultsSheet(),
-                                 paths.Record("my.dat.damaged"), paths.Record("ex.dat.damaged")};
+  std::vector<fs::path> names = {paths.Record("my.dat"), paths.Record("ex.dat"),
+                                 paths.ResultsSheet(), paths.Record("my.dat.damaged"),
+                                 paths.Record("ex.dat.damaged")};
   for (const fs::path& file : std::vector<fs::path>(names)) {
     for (int n = 0; n < 20; ++n) {
       names.push_back(file.parent_path() /
@@ -266,7 +269,8 @@ TEST_F(AtomicWrite, ADamagedFileIsKeptAsideWithOrWithoutHardLinks) {
   };
   testing::RecordingFileSystem with_links;
   NoHardLinks without_links;
-  for (FileSystem* system : {static_cast<FileSystem*>(&with_links), static_cast<FileSystem*>(&without_links)}) {
+  for (FileSystem* system :
+       {static_cast<FileSystem*>(&with_links), static_cast<FileSystem*>(&without_links)}) {
     const fs::path file = folder.Data("my.dat");
     const fs::path copy = folder.Data("my.dat.damaged");
     fs::remove(copy);
@@ -296,13 +300,13 @@ TEST(TemporaryFiles, AreKnownByTheirWholePattern) {
       {".結果.txt.7.fedcba9876543210.tmp", 7},
       {".my.dat.damaged.99.0000000000000000.tmp", 99},
       {"my.dat", 0},
-      {".my.dat.4242.0.tmp", 0},                     // the old pattern, not random
-      {".my.dat.4242.0123456789ABCDEF.tmp", 0},      // not its digits
-      {".my.dat.4242.0123456789abcde.tmp", 0},       // one digit short
-      {"my.dat.4242.0123456789abcdef.tmp", 0},       // no leading dot
-      {"..4242.0123456789abcdef.tmp", 0},            // no file name
-      {".my.dat.0.0123456789abcdef.tmp", 0},         // no process
-      {".my.dat.042.0123456789abcdef.tmp", 0},       // not how a number is written
+      {".my.dat.4242.0.tmp", 0},                 // the old pattern, not random
+      {".my.dat.4242.0123456789ABCDEF.tmp", 0},  // not its digits
+      {".my.dat.4242.0123456789abcde.tmp", 0},   // one digit short
+      {"my.dat.4242.0123456789abcdef.tmp", 0},   // no leading dot
+      {"..4242.0123456789abcdef.tmp", 0},        // no file name
+      {".my.dat.0.0123456789abcdef.tmp", 0},     // no process
+      {".my.dat.042.0123456789abcdef.tmp", 0},   // not how a number is written
       {".my.dat.99999999999.0123456789abcdef.tmp", 0},
       {".my.dat.4242.0123456789abcdef.tmpx", 0},
   };
@@ -318,7 +322,8 @@ TEST_F(AtomicWrite, OnlyTheTemporaryFilesOfProcessesThatAreGoneAreRemoved) {
    public:
     bool ProcessRuns(pid_t pid) override { return pid == 111; }
   };
-  const std::set<std::string> gone = {".my.dat.222.0123456789abcdef.tmp", ".ex.dat.333.0123456789abcdef.tmp",
+  const std::set<std::string> gone = {".my.dat.222.0123456789abcdef.tmp",
+                                      ".ex.dat.333.0123456789abcdef.tmp",
                                       ".結果.txt.222.ffffffffffffffff.tmp"};
   const std::set<std::string> kept = {"my.dat", "ex.dat", ".my.dat.111.0123456789abcdef.tmp",
                                       ".my.dat.222.0.tmp", "notes.222.0123456789abcdef.tmp"};
@@ -327,7 +332,8 @@ TEST_F(AtomicWrite, OnlyTheTemporaryFilesOfProcessesThatAreGoneAreRemoved) {
   Processes system;
   RemoveAbandonedTemporaryFiles(folder.Root() / "dat", system);
   std::set<std::string> left;
-  for (const auto& entry : fs::directory_iterator(folder.Root() / "dat")) left.insert(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(folder.Root() / "dat"))
+    left.insert(entry.path().filename());
   EXPECT_EQ(kept, left);
   RemoveAbandonedTemporaryFiles(folder.Root() / "missing", system);  // no error
 }

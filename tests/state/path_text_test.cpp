@@ -18,8 +18,10 @@ TEST(PathForMessage, ShowsEachPartAsItIsWritten) {
   } rows[] = {
       {"plain", "/home/a/dat/my.dat", "/home/a/dat/my.dat"},
       {"UTF-8 parts", "/home/プレイヤー/結果.txt", Sjis("/home/プレイヤー/結果.txt")},
-      {"a Shift_JIS folder", "/games/" + sjis_folder + "/dat/my.dat", "/games/" + sjis_folder + "/dat/my.dat"},
-      {"both in one path", "/" + sjis_folder + "/結果.txt", "/" + sjis_folder + "/" + Sjis("結果.txt")},
+      {"a Shift_JIS folder", "/games/" + sjis_folder + "/dat/my.dat",
+       "/games/" + sjis_folder + "/dat/my.dat"},
+      {"both in one path", "/" + sjis_folder + "/結果.txt",
+       "/" + sjis_folder + "/" + Sjis("結果.txt")},
       {"a character CP932 has not", "/a/\xF0\x9F\x98\x80.dat", "/a/?.dat"},
   };
   for (const auto& row : rows) EXPECT_EQ(row.shown, PathForMessage(row.path)) << row.what;

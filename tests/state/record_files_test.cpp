@@ -2,10 +2,10 @@
 // results sheet, byte for byte, with what stays when a file fails.
 #include "state/record_files.h"
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <functional>
+
+#include <gtest/gtest.h>
 
 #include "state/game_error.h"
 #include "state/sjis.h"
@@ -39,7 +39,8 @@ class RecordFiles : public ::testing::Test {
     folder.Write(folder.Data("my.dat"), Lines({Sjis("ペルン")}) + ZeroLines(274));
     folder.Write(folder.Data("ex.dat"), Lines({"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     for (const char* table : {"item.dat", "shop.dat", "nakama.dat", "reaitem.dat", "name.dat"}) {
-      folder.Write(folder.Data(table), Lines({std::string(table) + " 0", std::string(table) + " 1"}));
+      folder.Write(folder.Data(table),
+                   Lines({std::string(table) + " 0", std::string(table) + " 1"}));
     }
   }
 
@@ -80,7 +81,8 @@ TEST_F(RecordFiles, AFailedFileEndsTheLoadAndKeepsWhatWasRead) {
       {"missing ex.dat", "ex.dat", "", "I/O ｴﾗｰ (2)", true, true, 0},
       {"missing item.dat empties all tables", "item.dat", "", "I/O ｴﾗｰ (2)", true, true, 0},
       {"missing name.dat", "name.dat", "", "I/O ｴﾗｰ (2)", true, true, 4},
-      {"bad number in ex.dat", "ex.dat", "1\r\nx\r\n", "入力値が数値ではありません.", true, true, 0},
+      {"bad number in ex.dat", "ex.dat", "1\r\nx\r\n", "入力値が数値ではありません.", true, true,
+       0},
   };
   for (const auto& row : rows) {
     WriteAllFiles();
@@ -90,7 +92,8 @@ TEST_F(RecordFiles, AFailedFileEndsTheLoadAndKeepsWhatWasRead) {
     std::filesystem::remove(folder.Data(row.file_to_break));
     if (!row.content.empty()) folder.Write(folder.Data(row.file_to_break), row.content);
 
-    EXPECT_EQ(testing::FileErrorText(row.error, folder.Data(row.file_to_break)), Load()) << row.what;
+    EXPECT_EQ(testing::FileErrorText(row.error, folder.Data(row.file_to_break)), Load())
+        << row.what;
     EXPECT_EQ(row.record_read ? Sjis("ペルン") : "", state.tmy.name) << row.what;
     EXPECT_EQ(row.achievements_reached, progress.achievements_reached) << row.what;
     const TextTable* order[] = {&tables.item_names, &tables.shop_lines, &tables.nakama_names,
@@ -156,10 +159,27 @@ GameState SampleState() {
 }
 
 TEST_F(RecordFiles, TheRecordFileHasItsExactBytes) {
-  const std::string expected =
-      Lines({Sjis("  勇者 "), "1234", "-3", "7", "-8", "10", "11", "-5", "2", "21", "22", "23", "24",
-             "6", "1", "29", "31", "-2147483648", "2147483647", "1"}) +
-      ZeroLines(98) + "-5\r\n" + ZeroLines(155) + "10\r\n";
+  const std::string expected = Lines({Sjis("  勇者 "),
+                                      "1234",
+                                      "-3",
+                                      "7",
+                                      "-8",
+                                      "10",
+                                      "11",
+                                      "-5",
+                                      "2",
+                                      "21",
+                                      "22",
+                                      "23",
+                                      "24",
+                                      "6",
+                                      "1",
+                                      "29",
+                                      "31",
+                                      "-2147483648",
+                                      "2147483647",
+                                      "1"}) +
+                               ZeroLines(98) + "-5\r\n" + ZeroLines(155) + "10\r\n";
   EXPECT_EQ(expected, RecordFileBytes(SampleState()));
 }
 
@@ -195,7 +215,8 @@ TEST_F(RecordFiles, RecordsWithLfOrCrLineEndsReadAsTheirCrLfSelves) {
     folder.Write(folder.Data("ex.dat"), with_line_ends(achievements, line_end));
     ASSERT_EQ("", Load()) << "line end " << int(line_end[0]);
     EXPECT_EQ(record, RecordFileBytes(state)) << "line end " << int(line_end[0]);
-    EXPECT_EQ(achievements, AchievementsFileBytes(state.tmy.achievements)) << "line end " << int(line_end[0]);
+    EXPECT_EQ(achievements, AchievementsFileBytes(state.tmy.achievements))
+        << "line end " << int(line_end[0]);
   }
 }
 
@@ -203,7 +224,9 @@ TEST_F(RecordFiles, RecordsWithLfOrCrLineEndsReadAsTheirCrLfSelves) {
 // NAME.damaged, exactly as it was, before the first save writes over it; a
 // later save leaves that copy, and an older copy is never replaced.
 TEST_F(RecordFiles, ADamagedFileIsKeptAsideBeforeItIsFirstOverwritten) {
-  const std::string bom_ex_dat = "\xEF\xBB\xBF" "1\r\n2\r\n";
+  const std::string bom_ex_dat =
+      "\xEF\xBB\xBF"
+      "1\r\n2\r\n";
   const std::string bad_my_dat = Lines({"name", "7x"});
   const struct {
     const char* what;
@@ -225,7 +248,8 @@ TEST_F(RecordFiles, ADamagedFileIsKeptAsideBeforeItIsFirstOverwritten) {
     folder.Write(file, row.damaged);
     if (row.older_copy) folder.Write(copy, "older\r\n");
     EXPECT_EQ(testing::FileErrorText("入力値が数値ではありません.", file), Load()) << row.what;
-    EXPECT_FALSE(std::filesystem::exists(copy) && !row.older_copy) << row.what << ": only a save keeps it aside";
+    EXPECT_FALSE(std::filesystem::exists(copy) && !row.older_copy)
+        << row.what << ": only a save keeps it aside";
 
     const auto save = [&] {
       progress.achievements_reached = true;
@@ -262,16 +286,18 @@ TEST_F(RecordFiles, TheAchievementsFileHasItsExactBytes) {
 TEST_F(RecordFiles, TheResultsSheetHasItsExactBytes) {
   GameState s = SampleState();
   tables.map_names[1] = Sjis("ぬかるみ");
-  const std::string head =
-      Lines({Sjis("■ポルカモルカデータ3"), Sjis("名前：  勇者 さん"), "LV:-3 MAXHP:10 MAXMP:11",
-             "STR:21 INT:22 VIT:23 ADX:24", Sjis("ITEM:6 レア:31"),
-             Sjis("GOLD:1234G 仲間:2147483647人 STAGE:ぬかるみのほこら"), Sjis("POINT:12万3456点")});
+  const std::string head = Lines(
+      {Sjis("■ポルカモルカデータ3"), Sjis("名前：  勇者 さん"), "LV:-3 MAXHP:10 MAXMP:11",
+       "STR:21 INT:22 VIT:23 ADX:24", Sjis("ITEM:6 レア:31"),
+       Sjis("GOLD:1234G 仲間:2147483647人 STAGE:ぬかるみのほこら"), Sjis("POINT:12万3456点")});
   EXPECT_EQ(head + "\r\n", ResultsSheetBytes(s, tables, Sjis("POINT:12万3456点")))
       << "no title earned: the eighth line is empty";
 
   s.tmy.achievements = {21, 21, 21, 1, 1, 1, 1, 1, 1};
-  EXPECT_EQ(head + Sjis("称号:【ﾌﾜﾌﾜﾏﾆｱ】【ｴﾝｴﾝﾏﾆｱ】【ｴﾝｼﾞｪﾙ】【ジル剣法伝道師】【Ｍ法伝道師】"
-                        "【光速ネコ】【ﾄﾚｼﾞｬｰﾊﾝﾀｰ】【勇者ﾍﾟﾙﾝﾍﾟﾙﾝ】【黄金王ｻﾞﾙﾊﾞﾛｽ】") + "\r\n",
+  EXPECT_EQ(head +
+                Sjis("称号:【ﾌﾜﾌﾜﾏﾆｱ】【ｴﾝｴﾝﾏﾆｱ】【ｴﾝｼﾞｪﾙ】【ジル剣法伝道師】【Ｍ法伝道師】"
+                     "【光速ネコ】【ﾄﾚｼﾞｬｰﾊﾝﾀｰ】【勇者ﾍﾟﾙﾝﾍﾟﾙﾝ】【黄金王ｻﾞﾙﾊﾞﾛｽ】") +
+                "\r\n",
             ResultsSheetBytes(s, tables, Sjis("POINT:12万3456点")));
 
   s.tmy.achievements = {20, 20, 20, 2, 2, 2, 2, 2, 2};
@@ -327,8 +353,10 @@ TEST_F(RecordFiles, TheCloseWritesTheAchievementsOnceStartUpReachedThem) {
   } rows[] = {
       {"my.dat missing: the load never reached ex.dat",
        [](const auto& f) { std::filesystem::remove(f.Data("my.dat")); }, "", true},
-      {"ex.dat missing", [](const auto& f) { std::filesystem::remove(f.Data("ex.dat")); }, "", false},
-      {"ex.dat with a bad number", [](const auto& f) { f.Write(f.Data("ex.dat"), "1\r\nx\r\n"); }, "", false},
+      {"ex.dat missing", [](const auto& f) { std::filesystem::remove(f.Data("ex.dat")); }, "",
+       false},
+      {"ex.dat with a bad number", [](const auto& f) { f.Write(f.Data("ex.dat"), "1\r\nx\r\n"); },
+       "", false},
       {"a folder in place of ex.dat",
        [](const auto& f) {
          std::filesystem::remove(f.Data("ex.dat"));
@@ -354,7 +382,9 @@ TEST_F(RecordFiles, TheCloseWritesTheAchievementsOnceStartUpReachedThem) {
       close_error = error.Text();
     }
 
-    EXPECT_EQ(*row.close_error == '\0' ? "" : testing::FileErrorText(row.close_error, folder.Data("ex.dat")),
+    EXPECT_EQ(*row.close_error == '\0'
+                  ? ""
+                  : testing::FileErrorText(row.close_error, folder.Data("ex.dat")),
               close_error)
         << row.what;
     if (folder_in_place) {

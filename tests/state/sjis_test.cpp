@@ -2,10 +2,10 @@
 // game's text and files, both ways.
 #include "state/sjis.h"
 
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 namespace pelun3 {
 namespace {
@@ -45,12 +45,12 @@ TEST(Sjis, KeepsEachConversionForTheLifeOfTheProcess) {
 }
 
 TEST(Sjis, RefusesCharactersWithoutACp932Form) {
-  EXPECT_FALSE(Utf8ToCp932("caf\xC3\xA9"));      // é
+  EXPECT_FALSE(Utf8ToCp932("caf\xC3\xA9"));       // é
   EXPECT_FALSE(Utf8ToCp932("\xF0\x9F\x98\x80"));  // an emoji
   EXPECT_FALSE(Utf8ToCp932("\xE3\x81"));          // cut UTF-8
   // Tag characters, which glibc would turn into nothing and so drop silently.
-  EXPECT_FALSE(Utf8ToCp932("A\xF3\xA0\x80\x81"));   // U+E0001
-  EXPECT_FALSE(Utf8ToCp932("\xF3\xA0\x81\xBF"));    // U+E007F alone
+  EXPECT_FALSE(Utf8ToCp932("A\xF3\xA0\x80\x81"));  // U+E0001
+  EXPECT_FALSE(Utf8ToCp932("\xF3\xA0\x81\xBF"));   // U+E007F alone
   EXPECT_THROW(Sjis("caf\xC3\xA9"), std::logic_error);
 }
 
@@ -86,7 +86,9 @@ TEST(Cp932ToUtf8, ShowsLineBreaksAndSurvivesBadBytes) {
 
 const std::string kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 
-bool IsLeadByte(int byte) { return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC); }
+bool IsLeadByte(int byte) {
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
 
 // What one byte alone shows: ASCII as itself (CR as a line break), half-width
 // katakana from U+FF61, a lead byte at the end nothing, any other byte U+FFFD.

@@ -2,9 +2,9 @@
 // number lines and the writer's CR LF.
 #include "state/text_lines.h"
 
-#include <gtest/gtest.h>
-
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "state/game_error.h"
 #include "state/sjis.h"
@@ -53,7 +53,10 @@ TEST(TextLineReader, ReadsNumberLines) {
       {"blank lines are skipped, not read as 0", "1\r\n\r\n \t\r\n2\r\n", {1, 2, 0}},
       {"the rest of a line is skipped", "12 34\r\n56\r\n", {12, 56, 0}},
       {"past the end every number is 0", "7", {7, 0, 0}},
-      {"0x1A ends the numbers", "7\r\n\x1A" "8\r\n", {7, 0, 0}},
+      {"0x1A ends the numbers",
+       "7\r\n\x1A"
+       "8\r\n",
+       {7, 0, 0}},
       {"the edges of 32 bits", "2147483647\r\n-2147483648\r\n", {INT32_MAX, INT32_MIN, 0}},
       {"at most 32 bytes are taken", std::string(32, '0') + "7\r\n5\r\n", {0, 5, 0}},
       {"LF and CR alone end lines", "1\n2\r3\r\n4", {1, 2, 3}},
@@ -72,8 +75,16 @@ TEST(TextLineReader, RefusesWhatIsNoWholeNumber) {
     std::string bytes;
     int32_t partial;
   } rows[] = {
-      {"12abc", 12}, {"-", 0}, {"abc", 0}, {"1.5", 1}, {"-7x", -7},
-      {"2147483648", 214748364}, {"\x0C" "5", 0}, {"\x82\xA0", 0},
+      {"12abc", 12},
+      {"-", 0},
+      {"abc", 0},
+      {"1.5", 1},
+      {"-7x", -7},
+      {"2147483648", 214748364},
+      {"\x0C"
+       "5",
+       0},
+      {"\x82\xA0", 0},
   };
   for (const auto& row : rows) {
     TextLineReader reader(row.bytes + "\r\n9\r\n");

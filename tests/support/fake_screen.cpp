@@ -113,8 +113,10 @@ std::vector<std::string> FakeScreen::Logged(const std::string& kind) const {
   std::vector<std::string> out;
   const std::string prefix = kind + " ";
   for (const auto& entry : log) {
-    if (entry == kind) out.emplace_back();
-    else if (entry.compare(0, prefix.size(), prefix) == 0) out.push_back(entry.substr(prefix.size()));
+    if (entry == kind)
+      out.emplace_back();
+    else if (entry.compare(0, prefix.size(), prefix) == 0)
+      out.push_back(entry.substr(prefix.size()));
   }
   return out;
 }

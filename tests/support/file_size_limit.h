@@ -3,9 +3,9 @@
 // killing the process with SIGXFSZ.
 #pragma once
 
-#include <sys/resource.h>
-
 #include <csignal>
+
+#include <sys/resource.h>
 
 namespace pelun3::testing {
 

@@ -5,10 +5,10 @@
 // its place.
 #pragma once
 
-#include <sys/stat.h>
-
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "state/file_system.h"
 
@@ -82,7 +82,9 @@ class RecordingFileSystem : public FileSystem {
     calls_.push_back({"unlink", path});
     return real_.Unlink(path);
   }
-  bool RandomBytes(void* buffer, std::size_t size) override { return real_.RandomBytes(buffer, size); }
+  bool RandomBytes(void* buffer, std::size_t size) override {
+    return real_.RandomBytes(buffer, size);
+  }
   bool ProcessRuns(pid_t pid) override { return real_.ProcessRuns(pid); }
 
  private:

@@ -21,8 +21,7 @@ int32_t ScriptedRandom::Random(int32_t n) {
   // played; the scripted range is checked as well as the rule's.
   // Random(0) and Random(1) both give 0.
   const int32_t top = expected_n > 1 ? expected_n - 1 : 0;
-  EXPECT_TRUE(value >= 0 && value <= top)
-      << "scripted value " << value << " is outside 0.." << top;
+  EXPECT_TRUE(value >= 0 && value <= top) << "scripted value " << value << " is outside 0.." << top;
   return value;
 }
 

@@ -3,13 +3,13 @@
 // same laid out as the game's, with dat/ inside.
 #pragma once
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
 
 namespace pelun3::testing {
 

@@ -4,8 +4,6 @@
 // events.
 #include "window/after_first_frame.h"
 
-#include <gtest/gtest.h>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
@@ -14,6 +12,8 @@
 #include <algorithm>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace pelun3::testing {
 namespace {

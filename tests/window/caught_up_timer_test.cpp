@@ -4,12 +4,12 @@
 // them, however late in its batch a tick runs.
 #include "window/caught_up_timer.h"
 
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace pelun3::testing {
 namespace {
@@ -23,7 +23,8 @@ constexpr auto kFrame = std::chrono::nanoseconds(16'666'667);
 class CaughtUpTimers : public ::testing::Test {
  protected:
   CaughtUpTimers()
-      : refresh(nullptr, milliseconds(10), [] { return kFrame; }, [this] { return last_frame; }),
+      : refresh(
+            nullptr, milliseconds(10), [] { return kFrame; }, [this] { return last_frame; }),
         title(nullptr, milliseconds(5), [] { return kFrame; }) {
     refresh.TickWith(title);
     refresh.SetClock([this] { return now; });
@@ -53,7 +54,8 @@ TEST_F(CaughtUpTimers, TheTicksOfBothTimersRunInTimeOrderAtABatch) {
   title.start();
   MoveTo(milliseconds(21));
   title.Frame();
-  EXPECT_EQ(ticks, (std::vector<std::string>{"title@21", "refresh@21", "title@21", "title@21", "refresh@21"}))
+  EXPECT_EQ(ticks, (std::vector<std::string>{"title@21", "refresh@21", "title@21", "title@21",
+                                             "refresh@21"}))
       << "7, 10, 12, 17, 20";
 }
 
@@ -103,13 +105,15 @@ TEST_F(CaughtUpTimers, ATicksOwnBoxStopsItsTimerAndAnyOtherBoxLetsBothTickOn) {
   };
   MoveTo(milliseconds(10));
   refresh.CatchUp();
-  EXPECT_EQ(ticks, (std::vector<std::string>{"title@10", "refresh@10", "title@26", "title@26", "title@26",
-                                             "title@26", "title@48", "title@48", "title@48", "title@48"}))
+  EXPECT_EQ(ticks,
+            (std::vector<std::string>{"title@10", "refresh@10", "title@26", "title@26", "title@26",
+                                      "title@26", "title@48", "title@48", "title@48", "title@48"}))
       << "5, 10 (a tie: the timer added first), 10 to 25 within the box, 30 to 45 at its close";
   ticks.clear();
   MoveTo(milliseconds(57));
   refresh.CatchUp();
-  EXPECT_EQ(ticks, (std::vector<std::string>{"title@57", "title@57"})) << "the next refresh is due at 58 ms";
+  EXPECT_EQ(ticks, (std::vector<std::string>{"title@57", "title@57"}))
+      << "the next refresh is due at 58 ms";
   ticks.clear();
   MoveTo(milliseconds(58));
   refresh.CatchUp();
@@ -118,8 +122,8 @@ TEST_F(CaughtUpTimers, ATicksOwnBoxStopsItsTimerAndAnyOtherBoxLetsBothTickOn) {
   ticks.clear();
   MoveTo(milliseconds(80));
   refresh.BoxClosed();
-  EXPECT_EQ(ticks, (std::vector<std::string>{"title@80", "title@80", "refresh@80", "title@80", "title@80",
-                                             "refresh@80", "title@80"}))
+  EXPECT_EQ(ticks, (std::vector<std::string>{"title@80", "title@80", "refresh@80", "title@80",
+                                             "title@80", "refresh@80", "title@80"}))
       << "60, 65, 68, 70, 75, 78, 80";
 }
 
@@ -133,7 +137,8 @@ TEST_F(CaughtUpTimers, TheRefreshWakesAtTheTickAFramePaintsAndOnTimeAfterAHandle
   EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(10)) << "its first tick";
   MoveTo(milliseconds(10));
   refresh.CatchUp();
-  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(20)) << "the frame painted at 0 ms is due again at 16.7";
+  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(20))
+      << "the frame painted at 0 ms is due again at 16.7";
   MoveTo(milliseconds(20));
   refresh.CatchUp();
   MoveTo(milliseconds(24));
@@ -144,10 +149,12 @@ TEST_F(CaughtUpTimers, TheRefreshWakesAtTheTickAFramePaintsAndOnTimeAfterAHandle
   EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(30)) << "on time after a handler";
   MoveTo(milliseconds(30));
   refresh.CatchUp();
-  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(50)) << "the frames' pace again, from the frame at 24 ms";
+  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(50))
+      << "the frames' pace again, from the frame at 24 ms";
   MoveTo(milliseconds(50));
   refresh.CatchUp();
-  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(70)) << "an overdue frame is painted after the batch";
+  EXPECT_EQ(refresh.NextWake(), kStart + milliseconds(70))
+      << "an overdue frame is painted after the batch";
   refresh.stop();
   EXPECT_FALSE(refresh.NextWake());
   EXPECT_EQ(title.NextWake(), std::nullopt) << "the title's frames come from its frame timer";

@@ -1,9 +1,9 @@
 // Asks an X window to close the way a window manager's close box does, with a
 // WM_DELETE_WINDOW message: Xvfb runs no window manager to send one.
-#include <X11/Xlib.h>
-
 #include <cstdio>
 #include <cstdlib>
+
+#include <X11/Xlib.h>
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {

@@ -153,8 +153,9 @@ TEST_F(Buttons, EachButtonRunsItsOwnHandler) {
   const QList<QPushButton*> buttons = form->findChildren<QPushButton*>();
   EXPECT_EQ(static_cast<size_t>(buttons.size()), std::size(rows));
   for (const QPushButton* button : buttons) {
-    EXPECT_TRUE(std::any_of(std::begin(rows), std::end(rows),
-                            [&](const ButtonRow& row) { return button->objectName() == row.button; }))
+    EXPECT_TRUE(
+        std::any_of(std::begin(rows), std::end(rows),
+                    [&](const ButtonRow& row) { return button->objectName() == row.button; }))
         << button->objectName().toStdString() << " has no row";
   }
 }

@@ -85,7 +85,8 @@ std::vector<QString> MessagePaints::LastMessageSteps() const {
 
 void EndToEnd::SetUp() {
   if (QGuiApplication::platformName() != QLatin1String("xcb")) {
-    GTEST_SKIP() << "needs an X server: run under tests/window/x_display.sh with QT_QPA_PLATFORM=xcb";
+    GTEST_SKIP()
+        << "needs an X server: run under tests/window/x_display.sh with QT_QPA_PLATFORM=xcb";
   }
   answerer = std::make_unique<BoxAnswerer>();
 }
@@ -122,9 +123,8 @@ std::string EndToEnd::ShownPicture() const {
 }
 
 bool EndToEnd::WaitForTheEndOfTheRun() {
-  return QTest::qWaitFor(
-      [this] { return form->game().state.phase != RunPhase::kRunInProgress; },
-      ScaledWait(kRunEndTimeoutMs));
+  return QTest::qWaitFor([this] { return form->game().state.phase != RunPhase::kRunInProgress; },
+                         ScaledWait(kRunEndTimeoutMs));
 }
 
 void EndToEnd::WriteBestScore(int value) {

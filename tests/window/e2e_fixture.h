@@ -5,8 +5,6 @@
 // reads and writes in its private game folder.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QLabel>
 #include <QMessageBox>
 #include <QObject>
@@ -17,6 +15,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "window/Unit1.h"
 #include "window_fixture.h"

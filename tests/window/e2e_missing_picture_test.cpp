@@ -15,12 +15,14 @@ using MissingPicture = EndToEnd;
 
 // Every picture an adventure event can show, so that the next press needs one.
 const char* const kEventPictures[] = {
-    "black.bmp", "boss.bmp",   "ene2.bmp",   "ene3.bmp",  "enen.bmp",  "ex.bmp",    "fuwa.bmp",
-    "hi.bmp",    "hokora.bmp", "kara.bmp",   "majin.bmp", "megami.bmp", "nakama.bmp", "rea.bmp",
-    "takara.bmp", "teki.bmp",  "toki.bmp",   "wana.bmp",  "wana2.bmp", "zaru.bmp",  "zaru2.bmp",
+    "black.bmp",  "boss.bmp",   "ene2.bmp", "ene3.bmp",  "enen.bmp",   "ex.bmp",     "fuwa.bmp",
+    "hi.bmp",     "hokora.bmp", "kara.bmp", "majin.bmp", "megami.bmp", "nakama.bmp", "rea.bmp",
+    "takara.bmp", "teki.bmp",   "toki.bmp", "wana.bmp",  "wana2.bmp",  "zaru.bmp",   "zaru2.bmp",
 };
 
-QString CannotOpen(const fs::path& file) { return Shown(Sjis("ﾌｧｲﾙ ") + file.string() + Sjis(" は開けません.")); }
+QString CannotOpen(const fs::path& file) {
+  return Shown(Sjis("ﾌｧｲﾙ ") + file.string() + Sjis(" は開けません."));
+}
 
 // The one box so far is the game's error box that the file cannot be opened.
 void ExpectOneCannotOpenBox(const BoxAnswerer& answerer, const fs::path& file) {
@@ -81,7 +83,8 @@ TEST_F(DamagedPicture, ACutSceneStopsThePressAtTheBoxOfAMissingOne) {
   Click("bouken_b");
   ExpectOneCannotOpenBox(*answerer, folder.Picture("teki.bmp"));
   EXPECT_EQ(LabelText("moji_l"), start_message) << "the event stopped before its message";
-  EXPECT_EQ(Find<PictureArea>("cg")->Picture(), start_picture) << "nothing of the cut picture is shown";
+  EXPECT_EQ(Find<PictureArea>("cg")->Picture(), start_picture)
+      << "nothing of the cut picture is shown";
   EXPECT_TRUE(Find("bouken_b")->isEnabled());
 }
 

@@ -1,7 +1,8 @@
 // The screenshots of the documentation, taken from the real window: the
 // title screen with its opening message, a turn whose message has been typed
-// over its scene picture, and the open record entry with a name typed in. Only when PELUN3_SCREENSHOT_DIR names the folder
-// to write them to (the e2e_screenshots build target sets it to docs/).
+// over its scene picture, and the open record entry with a name typed in. Only when
+// PELUN3_SCREENSHOT_DIR names the folder to write them to (the e2e_screenshots build target sets it
+// to docs/).
 #include <QPixmap>
 
 #include "e2e_fixture.h"

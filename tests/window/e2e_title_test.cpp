@@ -45,7 +45,8 @@ TEST_F(Title, TheOpeningMessageKeepsItsSpacesAndTheTitleStandsOnTheLastLine) {
   ASSERT_FALSE(rows.empty());
   EXPECT_LT(rows.front(), pitch) << "the first line";
   const auto between = [&](int from, int to) {
-    return std::count_if(rows.begin(), rows.end(), [&](int row) { return row >= from && row < to; });
+    return std::count_if(rows.begin(), rows.end(),
+                         [&](int row) { return row >= from && row < to; });
   };
   EXPECT_EQ(between(pitch + 2, 5 * pitch), 0) << "lines two to five hold only full-width spaces";
   EXPECT_GT(between(5 * pitch, 6 * pitch), 0) << "the title on the sixth line";
@@ -60,8 +61,8 @@ TEST_F(Title, TheBestScoreStripShowsItsDescendersWhole) {
   const QRgb pen = strip->palette().color(QPalette::WindowText).rgb();
   const QRect shown = VisibleInk(form->grab(strip->geometry()).toImage(), paper, pen);
   const QRect whole = VisibleInk(DrawnWithRoom(*strip, paper), paper, pen);
-  EXPECT_EQ(shown.height(), whole.height())
-      << "the strip shows rows " << shown.top() << " to " << shown.bottom() << " of its " << strip->height();
+  EXPECT_EQ(shown.height(), whole.height()) << "the strip shows rows " << shown.top() << " to "
+                                            << shown.bottom() << " of its " << strip->height();
 }
 
 bool SamePixels(const QImage& a, const QImage& b) {
@@ -87,7 +88,8 @@ TEST_F(Title, TheScreenShowsBlackFramesAndEveryPlacementOfTheTitle) {
   const bool all_seen = QTest::qWaitFor(
       [&] {
         const QPoint at = area->mapToGlobal(QPoint(0, 0));
-        const QImage shot = form->screen()->grabWindow(0, at.x(), at.y(), area->width(), area->height()).toImage();
+        const QImage shot =
+            form->screen()->grabWindow(0, at.x(), at.y(), area->width(), area->height()).toImage();
         int shown = SamePixels(shot, black) ? kBlack : kNone;
         for (int placement = 0; placement < 4; ++placement) {
           if (SamePixels(shot, frames.Frame(placement))) shown = placement;
@@ -96,11 +98,13 @@ TEST_F(Title, TheScreenShowsBlackFramesAndEveryPlacementOfTheTitle) {
         if (shown == kNone && seen.empty()) return false;
         seen.insert(shown);
         if (!series.isEmpty() && shots < kSavedShots) {
-          shot.save(series + QStringLiteral("/title-flicker-%1.png").arg(shots, 2, 10, QLatin1Char('0')), "PNG");
+          shot.save(
+              series + QStringLiteral("/title-flicker-%1.png").arg(shots, 2, 10, QLatin1Char('0')),
+              "PNG");
         }
         ++shots;
-        return seen.count(kBlack) == 1 && seen.count(0) == 1 && seen.count(1) == 1 && seen.count(2) == 1 &&
-               seen.count(3) == 1;
+        return seen.count(kBlack) == 1 && seen.count(0) == 1 && seen.count(1) == 1 &&
+               seen.count(2) == 1 && seen.count(3) == 1;
       },
       ScaledWait(20000));
   EXPECT_TRUE(all_seen) << shots << " screenshots";

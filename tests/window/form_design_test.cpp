@@ -11,8 +11,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -124,15 +124,16 @@ TEST_F(FormDesign, EveryControlIsNamedAndLiesWhereTheOthersExpectIt) {
 TEST_F(FormDesign, EveryFontResolvesToAnIpaFace) {
   for (const QWidget* control : DesignControls(*form)) {
     const QString family = QFontInfo(control->font()).family();
-    EXPECT_TRUE(family.startsWith(QStringLiteral("IPA"))) << NameOf(control) << ": "
-                                                           << family.toStdString();
+    EXPECT_TRUE(family.startsWith(QStringLiteral("IPA")))
+        << NameOf(control) << ": " << family.toStdString();
   }
 }
 
 TEST_F(FormDesign, OpaqueLabelsKeepTheirTextApartFromTheirBackground) {
   for (const QLabel* label : form->findChildren<QLabel*>()) {
     if (!label->autoFillBackground()) continue;
-    EXPECT_NE(label->palette().color(QPalette::WindowText), label->palette().color(QPalette::Window))
+    EXPECT_NE(label->palette().color(QPalette::WindowText),
+              label->palette().color(QPalette::Window))
         << NameOf(label);
   }
 }
@@ -181,7 +182,8 @@ TEST_F(FormDesign, TheWindowOpensAsTheTitleScreenTableSays) {
     EXPECT_EQ(gauge->Max(), row.max);
     EXPECT_EQ(gauge->Progress(), row.progress);
     EXPECT_EQ(gauge->BarColour(), QColor(row.bar.r, row.bar.g, row.bar.b));
-    EXPECT_EQ(gauge->BackgroundColour(), QColor(row.background.r, row.background.g, row.background.b));
+    EXPECT_EQ(gauge->BackgroundColour(),
+              QColor(row.background.r, row.background.g, row.background.b));
   }
   for (const char* name : {"Label10", "Label12", "Label1", "Label13"}) {
     EXPECT_FALSE(Find<QLabel>(name)->text().isEmpty()) << name;
@@ -196,7 +198,8 @@ TEST_F(FormDesign, TheWindowOpensAsTheTitleScreenTableSays) {
   const struct {
     const char* name;
     std::chrono::milliseconds interval;
-  } caught_up[] = {{"Timer2", std::chrono::milliseconds(10)}, {"Timer3", std::chrono::milliseconds(5)}};
+  } caught_up[] = {{"Timer2", std::chrono::milliseconds(10)},
+                   {"Timer3", std::chrono::milliseconds(5)}};
   for (const auto& row : caught_up) {
     const auto* timer = form->findChild<CaughtUpTimer*>(QLatin1String(row.name));
     ASSERT_TRUE(timer) << row.name;
@@ -230,10 +233,10 @@ TEST_F(FormDesign, FourCommandButtonsCarryTooltipsAndIcons) {
 }
 
 TEST_F(FormDesign, LabelsPicturesAndGaugesLieBelowButtonsAndPanelsInDesignOrder) {
-  const char* bottom_to_top[] = {"moji_l", "state_l",  "cg",       "stage_l", "score_l",
-                                 "hi_l",   "score_ll", "time_l",   "hp_l",    "mp_l",
-                                 "bouken_b", "re",     "magic_b",  "entry_box", "shop_b",
-                                 "BitBtn1", "listbox", "item_b",   "tokkun_b"};
+  const char* bottom_to_top[] = {"moji_l",   "state_l",  "cg",      "stage_l",   "score_l",
+                                 "hi_l",     "score_ll", "time_l",  "hp_l",      "mp_l",
+                                 "bouken_b", "re",       "magic_b", "entry_box", "shop_b",
+                                 "BitBtn1",  "listbox",  "item_b",  "tokkun_b"};
   const QObjectList& stack = form->children();
   qsizetype below = -1;
   for (const char* name : bottom_to_top) {
@@ -244,9 +247,9 @@ TEST_F(FormDesign, LabelsPicturesAndGaugesLieBelowButtonsAndPanelsInDesignOrder)
 }
 
 TEST_F(FormDesign, FocusGoesRoundTheControlsInDesignOrder) {
-  const std::vector<std::string> order{"bouken_b", "re",     "magic_b", "entry_l", "Button2",
-                                       "Button3",  "tokkun_b", "shop_b", "BitBtn1", "list",
-                                       "ok_b",     "Button1", "item_b"};
+  const std::vector<std::string> order{"bouken_b", "re",       "magic_b", "entry_l", "Button2",
+                                       "Button3",  "tokkun_b", "shop_b",  "BitBtn1", "list",
+                                       "ok_b",     "Button1",  "item_b"};
   std::vector<std::string> chain;
   QWidget* w = Find("bouken_b");
   do {

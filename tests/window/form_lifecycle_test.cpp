@@ -8,8 +8,8 @@
 
 #include "state/record_files.h"
 #include "state/sjis.h"
-#include "window/list_box.h"
 #include "support/file_error_text.h"
+#include "window/list_box.h"
 #include "window_fixture.h"
 
 namespace pelun3::testing {

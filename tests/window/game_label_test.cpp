@@ -1,5 +1,7 @@
 // The window's labels with the IPA faces: every glyph stands whole inside its
 // label, and a caption that runs past a label's bottom is cut at a whole line.
+#include "window/game_label.h"
+
 #include <QLabel>
 #include <QPaintEvent>
 #include <QScreen>
@@ -11,7 +13,6 @@
 
 #include "label_ink.h"
 #include "state/sjis.h"
-#include "window/game_label.h"
 #include "window/qt_text.h"
 #include "window_fixture.h"
 
@@ -34,7 +35,9 @@ QRgb Background(const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
   }
-  return std::max_element(counts.begin(), counts.end(), [](auto& a, auto& b) { return a.second < b.second; })->first;
+  return std::max_element(counts.begin(), counts.end(),
+                          [](auto& a, auto& b) { return a.second < b.second; })
+      ->first;
 }
 
 // A label with room below its lines must leave its last row clear: a glyph
@@ -100,10 +103,11 @@ TEST_F(Labels, ACaptionPaintedAgainFromItsPixelsLooksAsItsTextDrawn) {
     for (const char* name : {"score_l", "hi_l"}) {
       auto* label = Find<QLabel>(name);
       const Control control = name == std::string("score_l") ? Control::score_l : Control::hi_l;
-      for (const QImage::Format format : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
-        for (const std::string& text : {std::string("POINT:1234点"), std::string("It's too Far,Don't remenber yours...."),
-                                        std::string("(HI:1億0000万0000点,▽ＷＷＷＷＷＷＷＷさん)"),
-                                        std::string("Wjgpqy|_")}) {
+      for (const QImage::Format format :
+           {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+        for (const std::string& text :
+             {std::string("POINT:1234点"), std::string("It's too Far,Don't remenber yours...."),
+              std::string("(HI:1億0000万0000点,▽ＷＷＷＷＷＷＷＷさん)"), std::string("Wjgpqy|_")}) {
           // Each paint below is the caption's first, second and third.
           const std::string caption = text + std::to_string(++fresh);
           form->SetCaption(control, Sjis(caption));
@@ -114,8 +118,10 @@ TEST_F(Labels, ACaptionPaintedAgainFromItsPixelsLooksAsItsTextDrawn) {
             return image;
           };
           const QImage drawn = painted();
-          EXPECT_EQ(painted(), drawn) << name << " zoom " << zoom << " format " << format << ": " << caption;
-          EXPECT_EQ(painted(), drawn) << name << " zoom " << zoom << " format " << format << ": " << caption;
+          EXPECT_EQ(painted(), drawn)
+              << name << " zoom " << zoom << " format " << format << ": " << caption;
+          EXPECT_EQ(painted(), drawn)
+              << name << " zoom " << zoom << " format " << format << ": " << caption;
         }
       }
     }
@@ -128,7 +134,8 @@ TEST_F(Labels, ACaptionPaintedAgainFromItsPixelsLooksAsItsTextDrawn) {
 TEST_F(Labels, ACaptionGivenAgainShowsTheTextOfItsBytes) {
   auto* score = Find<QLabel>("score_l");
   std::vector<std::string> captions;
-  for (int value = 0; value < 24; ++value) captions.push_back(Sjis("POINT:" + std::to_string(value * 7) + "点"));
+  for (int value = 0; value < 24; ++value)
+    captions.push_back(Sjis("POINT:" + std::to_string(value * 7) + "点"));
   captions.push_back(Sjis("POINT:点").substr(0, 7));
   captions.push_back(Sjis("POINT:点").substr(0, 6));
   // Cycles of a few captions, of as many as a label keeps, and of more.
@@ -205,21 +212,33 @@ TEST_F(Labels, ANewCaptionRepaintsWhereItDiffersAndTheWindowShowsItWhole) {
         .toImage()
         .convertToFormat(QImage::Format_RGB32);
   };
-  const std::vector<std::string> captions{
-      "POINT:1234点", "POINT:1235点", "POINT:1239点", "POINT:99点", "POINT:1万0000点", "POINT:1万0007点",
-      "It's too Far,Don't remenber yours....", "POINT:0点", "POINT:0", "POINT:11点", "POINT:10点"};
+  const std::vector<std::string> captions{"POINT:1234点",
+                                          "POINT:1235点",
+                                          "POINT:1239点",
+                                          "POINT:99点",
+                                          "POINT:1万0000点",
+                                          "POINT:1万0007点",
+                                          "It's too Far,Don't remenber yours....",
+                                          "POINT:0点",
+                                          "POINT:0",
+                                          "POINT:11点",
+                                          "POINT:10点"};
   for (const std::string& caption : captions) {
     show(caption);
-    EXPECT_EQ(on_window(), score->grab().toImage().convertToFormat(QImage::Format_RGB32)) << caption;
+    EXPECT_EQ(on_window(), score->grab().toImage().convertToFormat(QImage::Format_RGB32))
+        << caption;
   }
   // Several captions before one paint, as the refresh gives between frames.
   const std::vector<std::vector<std::string>> between_frames{
-      {"POINT:1234点", "POINT:1235点", "POINT:1236点"}, {"POINT:1237点", "POINT:1238点", "POINT:1万0000点"},
-      {"POINT:1万0001点", "POINT:99点", "POINT:1万0002点"}, {"POINT:1万0003点", "POINT:1万0003", "POINT:1万0004点"}};
+      {"POINT:1234点", "POINT:1235点", "POINT:1236点"},
+      {"POINT:1237点", "POINT:1238点", "POINT:1万0000点"},
+      {"POINT:1万0001点", "POINT:99点", "POINT:1万0002点"},
+      {"POINT:1万0003点", "POINT:1万0003", "POINT:1万0004点"}};
   for (const std::vector<std::string>& run : between_frames) {
     for (size_t i = 0; i + 1 < run.size(); ++i) form->SetCaption(Control::score_l, Sjis(run[i]));
     show(run.back());
-    EXPECT_EQ(on_window(), score->grab().toImage().convertToFormat(QImage::Format_RGB32)) << run.back();
+    EXPECT_EQ(on_window(), score->grab().toImage().convertToFormat(QImage::Format_RGB32))
+        << run.back();
   }
   show("POINT:1234点");
   const QRect digit = show("POINT:1235点");
@@ -234,8 +253,8 @@ TEST_F(Labels, EveryLabelShowsWholeGlyphs) {
   form->SetCaption(Control::stage_l, Sjis("MAP【はじまりのほこら】"));
   for (QLabel* label : form->findChildren<QLabel*>()) {
     if (label->text().isEmpty()) continue;
-    EXPECT_EQ(CutGlyphs(*label), "") << label->objectName().toStdString() << ": "
-                                     << label->text().toStdString();
+    EXPECT_EQ(CutGlyphs(*label), "")
+        << label->objectName().toStdString() << ": " << label->text().toStdString();
   }
   auto* stage = Find<QLabel>("stage_l");
   for (const std::string& map : form->game().tables.map_names) {

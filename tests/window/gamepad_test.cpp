@@ -3,7 +3,7 @@
 // button, the d-pad and the stick move the focus through the buttons a player
 // sees and never onto the unseen reset button, B answers No to the new-game
 // question, Start starts a new game, and a pad can come and go at any time.
-#include <SDL.h>
+#include "window/gamepad.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,8 +12,9 @@
 #include <QTest>
 #include <string>
 
+#include <SDL.h>
+
 #include "state/sjis.h"
-#include "window/gamepad.h"
 #include "window/list_box.h"
 #include "window_fixture.h"
 
@@ -42,7 +43,8 @@ class VirtualPad {
                  ":b" + std::to_string(button) + ",";
     }
     for (int axis = 0; axis < SDL_CONTROLLER_AXIS_MAX; ++axis) {
-      mapping += std::string(SDL_GameControllerGetStringForAxis(static_cast<SDL_GameControllerAxis>(axis))) +
+      mapping += std::string(SDL_GameControllerGetStringForAxis(
+                     static_cast<SDL_GameControllerAxis>(axis))) +
                  ":a" + std::to_string(axis) + ",";
     }
     EXPECT_GE(SDL_GameControllerAddMapping(mapping.c_str()), 0) << SDL_GetError();
@@ -177,7 +179,8 @@ TEST_F(GamepadTest, StartStartsANewGameAndBAnswersNoToTheQuestion) {
   form->Controls().bouken_b->click();
   const std::string days = form->Caption(Control::time_l);
   const std::string score = form->Caption(Control::score_l);
-  for (const Timer timer : {Timer::Timer1, Timer::Timer2, Timer::Timer3}) form->SetTimer(timer, false);
+  for (const Timer timer : {Timer::Timer1, Timer::Timer2, Timer::Timer3})
+    form->SetTimer(timer, false);
 
   QString asked;
   QTimer answer;
@@ -192,9 +195,10 @@ TEST_F(GamepadTest, StartStartsANewGameAndBAnswersNoToTheQuestion) {
   });
   answer.start();
   Press(SDL_CONTROLLER_BUTTON_START);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !asked.isEmpty() && !QApplication::activeModalWidget(); },
-                              ScaledWait(5000)));
-  EXPECT_TRUE(asked.startsWith(Shown(Sjis("もう一度スタートしなおしますか？")))) << asked.toStdString();
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return !asked.isEmpty() && !QApplication::activeModalWidget(); }, ScaledWait(5000)));
+  EXPECT_TRUE(asked.startsWith(Shown(Sjis("もう一度スタートしなおしますか？"))))
+      << asked.toStdString();
   EXPECT_EQ(form->Caption(Control::time_l), days) << "the run went on";
   EXPECT_EQ(form->Caption(Control::score_l), score);
 }

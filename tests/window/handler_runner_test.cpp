@@ -4,11 +4,11 @@
 // reported again, so boxes never pile up.
 #include "window/handler_runner.h"
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "state/game_error.h"
 
@@ -70,18 +70,21 @@ TEST(HandlerRunner, TickErrorsWhileABoxIsOpenAreNotShownAgain) {
       EXPECT_FALSE(r.runner.RunHandler("Timer2Timer", failing_tick, kTick));
     }
   };
-  r.runner.RunHandler("handler", [] { Fail("first"); }, kTick);
+  r.runner.RunHandler(
+      "handler", [] { Fail("first"); }, kTick);
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(r.shown, std::vector<std::string>{"first"});
   // Once the box is closed, the next failing tick is shown again.
-  r.runner.RunHandler("handler", [] { Fail("later"); }, kTick);
+  r.runner.RunHandler(
+      "handler", [] { Fail("later"); }, kTick);
   EXPECT_EQ(r.shown, (std::vector<std::string>{"first", "later"}));
 }
 
 TEST(HandlerRunner, AnInputErrorIsShownEvenWhileABoxIsOpen) {
   RecordingRunner r;
   r.while_box_open = [&] { r.runner.RunHandler("handler", [] { Fail("click"); }); };
-  r.runner.RunHandler("handler", [] { Fail("tick"); }, kTick);
+  r.runner.RunHandler(
+      "handler", [] { Fail("tick"); }, kTick);
   EXPECT_EQ(r.shown, (std::vector<std::string>{"tick", "click"}));
 }
 
@@ -97,10 +100,13 @@ TEST(HandlerRunner, AnyOtherExceptionIsAFaultNamedAfterItsHandlerAndNeverTheGame
 TEST(HandlerRunner, FaultsOfTicksWhileABoxIsOpenAreNotReportedAgain) {
   RecordingRunner r;
   r.while_box_open = [&] {
-    r.runner.RunHandler("Timer2Timer", [] { throw std::logic_error("tick"); }, kTick);
-    r.runner.RunHandler("Timer2Timer", [] { Fail("tick"); }, kTick);
+    r.runner.RunHandler(
+        "Timer2Timer", [] { throw std::logic_error("tick"); }, kTick);
+    r.runner.RunHandler(
+        "Timer2Timer", [] { Fail("tick"); }, kTick);
   };
-  r.runner.RunHandler("Timer2Timer", [] { throw std::logic_error("first"); }, kTick);
+  r.runner.RunHandler(
+      "Timer2Timer", [] { throw std::logic_error("first"); }, kTick);
   EXPECT_EQ(r.faults, std::vector<std::string>{"Timer2Timer: first"});
   EXPECT_TRUE(r.shown.empty());
 }

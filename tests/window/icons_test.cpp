@@ -1,10 +1,10 @@
 // The command buttons' icons: the bottom-left pixel's colour is transparent,
 // and without the icon files the icons are drawn.
-#include "window/button_icons.h"
+#include <QPixmap>
 
 #include <gtest/gtest.h>
 
-#include <QPixmap>
+#include "window/button_icons.h"
 
 namespace pelun3 {
 namespace {

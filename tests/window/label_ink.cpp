@@ -9,7 +9,8 @@ namespace pelun3::testing {
 
 QRect VisibleInk(const QImage& image, QRgb paper, QRgb pen) {
   const auto distance = [](QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+    return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+           std::abs(qBlue(a) - qBlue(b));
   };
   const int visible = distance(paper, pen) / 4;
   QRect ink;
@@ -24,7 +25,8 @@ QRect VisibleInk(const QImage& image, QRgb paper, QRgb pen) {
 QImage DrawnWithRoom(const QLabel& label, QRgb paper) {
   constexpr int kRoom = 10;
   const QFontMetrics metrics(label.font());
-  QImage drawn(metrics.horizontalAdvance(label.text()) + 2 * kRoom, 3 * metrics.height(), QImage::Format_RGB32);
+  QImage drawn(metrics.horizontalAdvance(label.text()) + 2 * kRoom, 3 * metrics.height(),
+               QImage::Format_RGB32);
   drawn.fill(paper);
   QPainter painter(&drawn);
   painter.setFont(label.font());

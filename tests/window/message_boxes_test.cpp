@@ -2,8 +2,6 @@
 // buttons only, and every box shows its text in the game's Japanese face.
 #include "window/message_boxes.h"
 
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontInfo>
@@ -13,6 +11,8 @@
 #include <QTimer>
 #include <functional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "state/sjis.h"
 #include "window/fonts.h"
@@ -69,7 +69,8 @@ TEST(MessageBoxes, EveryBoxShowsItsTextInTheGamesGothicFaceAtAReadableSize) {
     const char* what;
     std::function<void()> open;
   } rows[] = {
-      {"the error box", [] { ShowErrorBox(nullptr, QString::fromUtf8("ﾌｧｲﾙ title.bmp は開けません.")); }},
+      {"the error box",
+       [] { ShowErrorBox(nullptr, QString::fromUtf8("ﾌｧｲﾙ title.bmp は開けません.")); }},
       {"the message box", [] { ShowMessageBox(nullptr, Sjis("名前を入力してください")); }},
       {"the question", [] { AskYesNoBox(nullptr, Sjis("新しくゲームを始めますか?")); }},
   };

@@ -2,10 +2,10 @@
 // characters Shift_JIS can hold.
 #include "window/name_validator.h"
 
-#include <gtest/gtest.h>
-
 #include <QLineEdit>
 #include <QTest>
+
+#include <gtest/gtest.h>
 
 namespace pelun3 {
 namespace {

@@ -3,11 +3,11 @@
 // give exactly the pixels of the picture they stand for.
 #include "window/picture_colours.h"
 
-#include <gtest/gtest.h>
-
 #include <QPainter>
 #include <cstdint>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "window/picture_area.h"
 
@@ -27,7 +27,9 @@ QImage Banded(QSize size, int colours) {
   return picture;
 }
 
-const uint32_t* Pixels(const QImage& picture) { return reinterpret_cast<const uint32_t*>(picture.constBits()); }
+const uint32_t* Pixels(const QImage& picture) {
+  return reinterpret_cast<const uint32_t*>(picture.constBits());
+}
 
 TEST(PicturesAtOneByteAPixel, HoldTheirPixelsAndEachColourOnce) {
   const QImage picture = Banded(QSize(273, 200), 23);
@@ -38,7 +40,8 @@ TEST(PicturesAtOneByteAPixel, HoldTheirPixelsAndEachColourOnce) {
   EXPECT_EQ(PalettedOrAsIs(picture).format(), QImage::Format_Indexed8);
 
   const QImage full = Banded(QSize(40, 40), 256);
-  EXPECT_EQ(PalettedOrAsIs(full).convertToFormat(QImage::Format_RGB32), full) << "256 colours still fit";
+  EXPECT_EQ(PalettedOrAsIs(full).convertToFormat(QImage::Format_RGB32), full)
+      << "256 colours still fit";
   QImage more = full;
   more.setPixel(39, 39, qRgb(1, 2, 3));
   EXPECT_TRUE(PalettedPicture(Pixels(more), 40, 40, 40).isNull()) << "257 colours do not";
@@ -53,7 +56,8 @@ TEST(PicturesAtOneByteAPixel, DrawTheSamePixelsAsTheirWholePicture) {
     const QImage picture = Banded(size, 19);
     const QImage paletted = PalettedOrAsIs(picture);
     ASSERT_EQ(paletted.format(), QImage::Format_Indexed8);
-    for (const QImage::Format target : {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
+    for (const QImage::Format target :
+         {QImage::Format_ARGB32_Premultiplied, QImage::Format_RGB32}) {
       for (const int scale : {1, 2}) {
         const auto draw = [&](const QImage& image, bool strips) {
           QImage canvas(320 * scale, 240 * scale, target);
@@ -68,7 +72,8 @@ TEST(PicturesAtOneByteAPixel, DrawTheSamePixelsAsTheirWholePicture) {
           return canvas;
         };
         EXPECT_EQ(draw(paletted, true), draw(picture, false))
-            << size.width() << " x " << size.height() << ", format " << target << ", zoom " << scale;
+            << size.width() << " x " << size.height() << ", format " << target << ", zoom "
+            << scale;
       }
     }
   }

@@ -4,10 +4,6 @@
 // picture partly made of garbage.
 #include "window/picture_file.h"
 
-#include <sys/stat.h>
-
-#include <gtest/gtest.h>
-
 #include <QImage>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -19,10 +15,13 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
 #include "media/file_bytes.h"
 #include "state/game_error.h"
-#include "state/sjis.h"
 #include "state/path_text.h"
+#include "state/sjis.h"
 #include "window/qt_text.h"
 #include "window_fixture.h"
 
@@ -74,13 +73,15 @@ struct Bitmap {
 // Rows of `stride` bytes that differ from row to row and byte to byte.
 std::string Rows(int rows, int stride, int wrap = 256) {
   std::string out;
-  for (int i = 0; i < rows * stride; ++i) out.push_back(static_cast<char>((i * 37 + i / stride * 11) % wrap));
+  for (int i = 0; i < rows * stride; ++i)
+    out.push_back(static_cast<char>((i * 37 + i / stride * 11) % wrap));
   return out;
 }
 
 std::string Palette(int entries) {
   std::string out;
-  for (int i = 0; i < entries; ++i) Put(out, static_cast<uint32_t>(i * 0x0B1D07 + 0x102030) & 0xFFFFFF, 4);
+  for (int i = 0; i < entries; ++i)
+    Put(out, static_cast<uint32_t>(i * 0x0B1D07 + 0x102030) & 0xFFFFFF, 4);
   return out;
 }
 
@@ -91,7 +92,11 @@ Bitmap BitFields(int32_t width, uint16_t bits, std::initializer_list<uint32_t> m
   std::string mask_bytes;
   for (const uint32_t mask : masks) Put(mask_bytes, mask, 4);
   const int stride = (width * bits + 31) / 32 * 4;
-  return {.width = width, .bits = bits, .compression = 3, .masks = mask_bytes, .pixels = Rows(3, stride)};
+  return {.width = width,
+          .bits = bits,
+          .compression = 3,
+          .masks = mask_bytes,
+          .pixels = Rows(3, stride)};
 }
 
 // Every pixel painted: runs, literal indices (padded to a 16-bit boundary) and
@@ -101,8 +106,8 @@ Bitmap RunLengths8() {
           .bits = 8,
           .compression = 1,
           .palette = Palette(8),
-          .pixels = std::string("\x03\x01\x00\x03\x02\x03\x04\x00\x00\x00"  // 1 1 1 2 3 4
-                                "\x06\x02\x00\x00"                              // 2 2 2 2 2 2
+          .pixels = std::string("\x03\x01\x00\x03\x02\x03\x04\x00\x00\x00"   // 1 1 1 2 3 4
+                                "\x06\x02\x00\x00"                           // 2 2 2 2 2 2
                                 "\x02\x05\x00\x04\x07\x06\x05\x04\x00\x01",  // 5 5 7 6 5 4
                                 24),
           .colours_used = 8};
@@ -113,9 +118,9 @@ Bitmap RunLengths4() {
           .bits = 4,
           .compression = 2,
           .palette = Palette(16),
-          .pixels = std::string("\x06\x12\x00\x00"                                   // 1 2 1 2 1 2
-                                "\x00\x05\x34\x56\x70\x00\x01\x0F\x00\x00"          // 3 4 5 6 7 f
-                                "\x00\x03\xAB\xC0\x03\x9D\x00\x01",                  // a b c 9 d 9
+          .pixels = std::string("\x06\x12\x00\x00"                          // 1 2 1 2 1 2
+                                "\x00\x05\x34\x56\x70\x00\x01\x0F\x00\x00"  // 3 4 5 6 7 f
+                                "\x00\x03\xAB\xC0\x03\x9D\x00\x01",         // a b c 9 d 9
                                 22)};
 }
 
@@ -124,14 +129,17 @@ struct PictureRow {
   std::function<std::string()> bytes;
 };
 
-std::string NamedAfterTheRow(const ::testing::TestParamInfo<PictureRow>& row) { return row.param.name; }
+std::string NamedAfterTheRow(const ::testing::TestParamInfo<PictureRow>& row) {
+  return row.param.name;
+}
 void PrintTo(const PictureRow& row, std::ostream* out) { *out << row.name; }
 
 // Where two pictures differ first, or "" when they are the same.
 std::string FirstDifference(const QImage& shown, const QImage& expected) {
   if (shown.size() != expected.size()) {
-    return "a picture of " + std::to_string(shown.width()) + " x " + std::to_string(shown.height()) + " for one of " +
-           std::to_string(expected.width()) + " x " + std::to_string(expected.height());
+    return "a picture of " + std::to_string(shown.width()) + " x " +
+           std::to_string(shown.height()) + " for one of " + std::to_string(expected.width()) +
+           " x " + std::to_string(expected.height());
   }
   for (int y = 0; y < shown.height(); ++y) {
     for (int x = 0; x < shown.width(); ++x) {
@@ -178,21 +186,35 @@ INSTANTIATE_TEST_SUITE_P(
                      b.height = -3;
                      return b.Bytes();
                    }},
-        PictureRow{"ThirtyTwoBits", [] { return Bitmap{.width = 3, .bits = 32, .pixels = Rows(3, 12)}.Bytes(); }},
+        PictureRow{"ThirtyTwoBits",
+                   [] { return Bitmap{.width = 3, .bits = 32, .pixels = Rows(3, 12)}.Bytes(); }},
         PictureRow{"SixteenBitsFiveFiveFive",
                    [] { return Bitmap{.width = 3, .bits = 16, .pixels = Rows(3, 8)}.Bytes(); }},
         PictureRow{"SixteenBitsFiveSixFiveInBitFields",
-                   [] { return BitFields(2, 16, {0xF800, 0x07E0, 0x001F}).Bytes(); }},
+                   [] {
+                     return BitFields(2, 16, {0xF800, 0x07E0, 0x001F}).Bytes();
+                   }},
         PictureRow{"EightBitsIndexed",
                    [] {
-                     return Bitmap{.width = 4, .bits = 8, .palette = Palette(16), .pixels = Rows(3, 4, 16),
+                     return Bitmap{.width = 4,
+                                   .bits = 8,
+                                   .palette = Palette(16),
+                                   .pixels = Rows(3, 4, 16),
                                    .colours_used = 16}
                          .Bytes();
                    }},
         PictureRow{"FourBitsIndexed",
-                   [] { return Bitmap{.width = 7, .bits = 4, .palette = Palette(16), .pixels = Rows(3, 4)}.Bytes(); }},
+                   [] {
+                     return Bitmap{
+                         .width = 7, .bits = 4, .palette = Palette(16), .pixels = Rows(3, 4)}
+                         .Bytes();
+                   }},
         PictureRow{"OneBitIndexed",
-                   [] { return Bitmap{.width = 9, .bits = 1, .palette = Palette(2), .pixels = Rows(3, 4)}.Bytes(); }},
+                   [] {
+                     return Bitmap{
+                         .width = 9, .bits = 1, .palette = Palette(2), .pixels = Rows(3, 4)}
+                         .Bytes();
+                   }},
         PictureRow{"RunLengthsOfEightBits", [] { return RunLengths8().Bytes(); }},
         PictureRow{"RunLengthsOfFourBits", [] { return RunLengths4().Bytes(); }},
         PictureRow{"VersionFiveHeader",
@@ -200,7 +222,11 @@ INSTANTIATE_TEST_SUITE_P(
                      std::string tail;
                      for (const uint32_t mask : {0xFF0000u, 0xFF00u, 0xFFu, 0u}) Put(tail, mask, 4);
                      tail.resize(124 - 40, '\0');
-                     return Bitmap{.width = 2, .bits = 32, .compression = 3, .pixels = Rows(3, 8), .header_size = 124,
+                     return Bitmap{.width = 2,
+                                   .bits = 32,
+                                   .compression = 3,
+                                   .pixels = Rows(3, 8),
+                                   .header_size = 124,
                                    .header_tail = tail}
                          .Bytes();
                    }}),
@@ -296,8 +322,14 @@ INSTANTIATE_TEST_SUITE_P(
                      b.colours_used = 200;
                      return b.Bytes();
                    }},
-        PictureRow{"ColourMasksSharingBits", [] { return BitFields(2, 16, {0xF800, 0x0FE0, 0x001F}).Bytes(); }},
-        PictureRow{"ColourMaskInPieces", [] { return BitFields(2, 32, {0xF00F00, 0x00F0F0, 0x0F000F}).Bytes(); }},
+        PictureRow{"ColourMasksSharingBits",
+                   [] {
+                     return BitFields(2, 16, {0xF800, 0x0FE0, 0x001F}).Bytes();
+                   }},
+        PictureRow{"ColourMaskInPieces",
+                   [] {
+                     return BitFields(2, 32, {0xF00F00, 0x00F0F0, 0x0F000F}).Bytes();
+                   }},
         PictureRow{"NoPixelsAtAll",
                    [] {
                      Bitmap b = Plain24();
@@ -328,7 +360,8 @@ TEST(PictureFiles, AFifoOrADeviceIsAMissingPicture) {
 
 TEST(GamePictures, EveryPictureOfTheGameFolderDecodesAsQtDecodesIt) {
   int pictures = 0;
-  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(PELUN3_GAME_DIR) / "cg")) {
+  for (const fs::directory_entry& entry :
+       fs::directory_iterator(fs::path(PELUN3_GAME_DIR) / "cg")) {
     if (entry.path().extension() != ".bmp") continue;
     ++pictures;
     const QImage expected =

@@ -99,7 +99,8 @@ class PlayChoices : public WindowTest {
   // The timers stopped, so that the score's count and the title's flicker
   // hold still while the test looks.
   void HoldStill() {
-    for (const Timer timer : {Timer::Timer1, Timer::Timer2, Timer::Timer3}) form->SetTimer(timer, false);
+    for (const Timer timer : {Timer::Timer1, Timer::Timer2, Timer::Timer3})
+      form->SetTimer(timer, false);
   }
   // A picture that stays: the title's timers are stopped and a scene shown.
   void ShowStillPicture() {
@@ -352,7 +353,8 @@ TEST(PlaySettingsFile, IsKeptWhereTheAccountKeepsItsSettingsAndPassesOverDamage)
   for (const auto& [what, content] : damaged) {
     TempFolder::Write(config.Root() / "damaged.conf", content);
     std::FILE* complaints = std::tmpfile();
-    EXPECT_EQ(SettingsFile(QString::fromStdString((config.Root() / "damaged.conf").string())).Read(complaints),
+    EXPECT_EQ(SettingsFile(QString::fromStdString((config.Root() / "damaged.conf").string()))
+                  .Read(complaints),
               PlaySettings{})
         << what;
     std::rewind(complaints);

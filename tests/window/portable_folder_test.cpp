@@ -4,17 +4,16 @@
 // Its start-up removes a leftover of a killed save from the records folder:
 // in dat/ beside it when it plays portable, while the installed game would
 // make its records folder under $XDG_DATA_HOME instead.
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
 #include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "support/temp_game_folder.h"
 
@@ -42,7 +41,8 @@ TEST(PortableFolder, AFolderNamedInShiftJisBytesIsFoundAsPortable) {
                                           "HOME=" + (root.Root() / "home").string()};
   for (char** variable = environ; *variable != nullptr; ++variable) {
     const std::string entry = *variable;
-    if (!entry.starts_with("XDG_DATA_HOME=") && !entry.starts_with("HOME=")) environment.push_back(entry);
+    if (!entry.starts_with("XDG_DATA_HOME=") && !entry.starts_with("HOME="))
+      environment.push_back(entry);
   }
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());

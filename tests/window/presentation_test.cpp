@@ -74,17 +74,18 @@ class PaintLog : public QObject {
 
 TEST_F(Presentation, ShowTextPaintsEachStepAndHoldsTicksAndClicksUntilItEnds) {
   QCoreApplication::processEvents();
-  PaintLog paints(Find<QLabel>("moji_l"), form->findChild<CaughtUpTimer*>(QStringLiteral("Timer3")));
+  PaintLog paints(Find<QLabel>("moji_l"),
+                  form->findChild<CaughtUpTimer*>(QStringLiteral("Timer3")));
   int clicks = 0;
   auto* reset = Find<QPushButton>("BitBtn1");
   QObject::connect(reset, &QPushButton::clicked, [&] { ++clicks; });
   // A click made while the text is typed waits for the typing to end.
-  QCoreApplication::postEvent(reset, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5),
-                                                     QPointF(5, 5), Qt::LeftButton,
-                                                     Qt::LeftButton, Qt::NoModifier));
-  QCoreApplication::postEvent(reset, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5),
-                                                     QPointF(5, 5), Qt::LeftButton,
-                                                     Qt::NoButton, Qt::NoModifier));
+  QCoreApplication::postEvent(
+      reset, new QMouseEvent(QEvent::MouseButtonPress, QPointF(5, 5), QPointF(5, 5), Qt::LeftButton,
+                             Qt::LeftButton, Qt::NoModifier));
+  QCoreApplication::postEvent(
+      reset, new QMouseEvent(QEvent::MouseButtonRelease, QPointF(5, 5), QPointF(5, 5),
+                             Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
 
   form->ShowText("abcde");
 
@@ -105,7 +106,8 @@ class SteppedClock {
   TypingClock Clock(const QLabel* message) {
     return {[this] { return now_; },
             [this, message](TypingClock::TimePoint deadline) {
-              deadlines.push_back(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - start_));
+              deadlines.push_back(
+                  std::chrono::duration_cast<std::chrono::milliseconds>(deadline - start_));
               shown.push_back(message->text().toStdString());
               now_ = std::max(now_, deadline);
             }};
@@ -129,10 +131,12 @@ TEST_F(Presentation, ShowTextSleepsUntilEachStepIsDueAndThroughTheClosingPause) 
     std::vector<std::string> shown_after_the_first_sleep;
   } rows[] = {
       {"nothing", "", {milliseconds(0), milliseconds(420)}, {""}},
-      {"five bytes", "abcde",
+      {"five bytes",
+       "abcde",
        {milliseconds(0), milliseconds(20), milliseconds(40), milliseconds(60), milliseconds(480)},
        {"", "ab", "abcd", "abcde"}},
-      {"two full-width characters", Sjis("宝箱"),
+      {"two full-width characters",
+       Sjis("宝箱"),
        {milliseconds(0), milliseconds(20), milliseconds(40), milliseconds(460)},
        {"", "宝", "宝箱"}},
   };
@@ -142,7 +146,8 @@ TEST_F(Presentation, ShowTextSleepsUntilEachStepIsDueAndThroughTheClosingPause) 
     form->ShowText(row.text);
     EXPECT_EQ(clock.deadlines, row.deadlines) << row.what;
     ASSERT_FALSE(clock.shown.empty()) << row.what;
-    EXPECT_EQ(std::vector<std::string>(clock.shown.begin() + 1, clock.shown.end()), row.shown_after_the_first_sleep)
+    EXPECT_EQ(std::vector<std::string>(clock.shown.begin() + 1, clock.shown.end()),
+              row.shown_after_the_first_sleep)
         << row.what;
   }
 }
@@ -255,7 +260,9 @@ class PacedPresentation : public Presentation {
   // The clock of both Timer2 and Timer3, which tick with one another.
   void MoveTickClock(std::chrono::nanoseconds by) { tick_now_ += by; }
   CaughtUpTimer* Title() const { return form->findChild<CaughtUpTimer*>(QStringLiteral("Timer3")); }
-  CaughtUpTimer* Refresh() const { return form->findChild<CaughtUpTimer*>(QStringLiteral("Timer2")); }
+  CaughtUpTimer* Refresh() const {
+    return form->findChild<CaughtUpTimer*>(QStringLiteral("Timer2"));
+  }
   TickSchedule::TimePoint TickNow() const { return tick_now_; }
 
  private:
@@ -280,8 +287,9 @@ TEST_F(PacedPresentation, TheFlickerDrawsAndTurnsAtEveryTickWhilePaintingWaitsFo
       EXPECT_TRUE(area->Picture().isNull()) << "tick " << tick << ": a black fill keeps no picture";
     } else {
       const auto placements = {0, 1, 2, 3};
-      EXPECT_TRUE(std::any_of(placements.begin(), placements.end(),
-                              [&](int placement) { return area->Picture() == frames.Frame(placement); }))
+      EXPECT_TRUE(
+          std::any_of(placements.begin(), placements.end(),
+                      [&](int placement) { return area->Picture() == frames.Frame(placement); }))
           << "tick " << tick << " shows a placement of the title";
     }
   }
@@ -415,15 +423,17 @@ TEST_F(PacedPresentation, AHandlerBetweenBatchesRunsTheRefreshTicksDueBeforeIt) 
   QObject::connect(Refresh(), &CaughtUpTimer::timeout, [&] { ++ticks; });
   std::optional<int> ticks_when_typed;
   TypingClock::TimePoint typing_now{};
-  form->SetTypingClock({[&] {
-                          if (!ticks_when_typed) ticks_when_typed = ticks;
-                          return typing_now;
-                        },
-                        [&](TypingClock::TimePoint deadline) { typing_now = std::max(typing_now, deadline); }});
+  form->SetTypingClock(
+      {[&] {
+         if (!ticks_when_typed) ticks_when_typed = ticks;
+         return typing_now;
+       },
+       [&](TypingClock::TimePoint deadline) { typing_now = std::max(typing_now, deadline); }});
   MoveTickClock(std::chrono::milliseconds(25));
   Find<QPushButton>("magic_b")->click();
   EXPECT_EQ(ticks_when_typed, 2);
-  EXPECT_EQ(Refresh()->NextWake(), TickNow() + std::chrono::milliseconds(5)) << "on time after the handler";
+  EXPECT_EQ(Refresh()->NextWake(), TickNow() + std::chrono::milliseconds(5))
+      << "on time after the handler";
   MoveTickClock(std::chrono::milliseconds(5));
   Refresh()->CatchUp();
   EXPECT_EQ(ticks, 3);
@@ -449,7 +459,9 @@ TEST_F(PacedPresentation, ARefreshThatHoldsMergesItsTicksAndOneWhoseBoxOpensDrop
   QObject::connect(Refresh(), &CaughtUpTimer::timeout, [&] { ++ticks; });
   // The typed display sleeps on the ticks' clock.
   form->SetTypingClock({[this] { return TickNow(); },
-                        [this](TypingClock::TimePoint deadline) { MoveTickClock(std::max(deadline - TickNow(), {})); }});
+                        [this](TypingClock::TimePoint deadline) {
+                          MoveTickClock(std::max(deadline - TickNow(), {}));
+                        }});
   for (const auto& row : rows) {
     const std::filesystem::path picture = folder.Picture("lvup.bmp");
     if (row.picture_missing) std::filesystem::rename(picture, folder.Picture("lvup.bmp.away"));
@@ -483,7 +495,8 @@ TEST_F(PacedPresentation, APaintWhileTheScoreHoldsShowsTheScoreOfThatMoment) {
     std::function<void()> paint;
   } rows[] = {
       {"a typed step", [&] { form->frame_pacer().RepaintNow(*Find<QLabel>("moji_l")); }},
-      {"a box", [&] {
+      {"a box",
+       [&] {
          QEvent blocked(QEvent::WindowBlocked);
          QCoreApplication::sendEvent(form.get(), &blocked);
          NextFrameDue();
@@ -533,16 +546,26 @@ TEST_F(PacedPresentation, WhatDidNotChangeIsNotPaintedAgain) {
        [&] { form->SetCaption(Control::state_l, "HP:1/10"); }, 1},
       {"a gauge set to the value it shows", "hp_l", [&] { form->SetGauge(Control::hp_l, 100, 30); },
        [&] { form->SetGauge(Control::hp_l, 100, 30); }, 0},
-      {"a gauge set to a value on the same pixel", "score_ll", [&] { form->SetGauge(Control::score_ll, 9999, 100); },
+      {"a gauge set to a value on the same pixel", "score_ll",
+       [&] { form->SetGauge(Control::score_ll, 9999, 100); },
        [&] { form->SetGauge(Control::score_ll, 9999, 101); }, 0},
-      {"a gauge whose bar moves", "hp_l", [] {}, [&] { form->SetGauge(Control::hp_l, 100, 80); }, 1},
-      {"the picture area black again", "cg", [&] { form->BlackOutPicture(); }, [&] { form->BlackOutPicture(); }, 0},
+      {"a gauge whose bar moves", "hp_l", [] {}, [&] { form->SetGauge(Control::hp_l, 100, 80); },
+       1},
+      {"the picture area black again", "cg", [&] { form->BlackOutPicture(); },
+       [&] { form->BlackOutPicture(); }, 0},
       {"the picture area black after a title frame", "cg", [&] { form->DrawTitle(0); },
        [&] { form->BlackOutPicture(); }, 1},
       {"a batch of the score that brings its digits back", "score_l",
-       [&] { form->SetCaption(Control::score_l, "POINT:1234"); }, [&] { batch({"POINT:1235", "POINT:1234"}); }, 0},
+       [&] { form->SetCaption(Control::score_l, "POINT:1234"); },
+       [&] {
+         batch({"POINT:1235", "POINT:1234"});
+       },
+       0},
       {"a batch of the score that ends on new digits", "score_l", [] {},
-       [&] { batch({"POINT:1236", "POINT:1237"}); }, 1},
+       [&] {
+         batch({"POINT:1236", "POINT:1237"});
+       },
+       1},
   };
   for (const auto& row : rows) {
     row.before();

@@ -3,15 +3,15 @@
 // achievements; a signal from the desktop writes them as the close would; and
 // the Enter that follows the record entry's OK goes to the restart button,
 // not to the unseen reset.
-#include <signal.h>
-#include <unistd.h>
-
 #include <QApplication>
-#include <deque>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <deque>
+
+#include <signal.h>
+#include <unistd.h>
 
 #include "state/record_files.h"
 #include "state/sjis.h"
@@ -87,7 +87,8 @@ TEST_F(SessionEnd, ACloseThatCannotSaveAsksTheSecondTimeWhetherToEndWithYesAsThe
   boxes.answers = {ScriptedAnswers::kNo};
   EXPECT_FALSE(form->close()) << "No keeps the window";
   EXPECT_TRUE(form->isVisible());
-  const QString question = Shown(error + Sjis("\r実績を保存できなかったよ。\r保存しないで終了する?"));
+  const QString question =
+      Shown(error + Sjis("\r実績を保存できなかったよ。\r保存しないで終了する?"));
   ASSERT_EQ(2u, boxes.texts.size());
   EXPECT_EQ(question, boxes.texts[1]);
 

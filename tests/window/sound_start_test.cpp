@@ -18,7 +18,9 @@ namespace {
 // Names a sound driver that does not exist for the life of the object.
 class MissingSoundDriver {
  public:
-  MissingSoundDriver() : before_(qgetenv("SDL_AUDIODRIVER")) { qputenv("SDL_AUDIODRIVER", "no-such-driver"); }
+  MissingSoundDriver() : before_(qgetenv("SDL_AUDIODRIVER")) {
+    qputenv("SDL_AUDIODRIVER", "no-such-driver");
+  }
   ~MissingSoundDriver() { qputenv("SDL_AUDIODRIVER", before_); }
   MissingSoundDriver(const MissingSoundDriver&) = delete;
   MissingSoundDriver& operator=(const MissingSoundDriver&) = delete;
@@ -118,7 +120,8 @@ TEST_F(SilentGame, PlayWaveDoesNothingAndTheGamePlaysOn) {
 
     EXPECT_EQ(form->cur_wave(), held) << row.what;
     EXPECT_TRUE(mixer->Idle()) << row.what;
-    EXPECT_NE(form->Caption(Control::moji_l), Sjis("どうしますか？")) << row.what << ": the adventure went on";
+    EXPECT_NE(form->Caption(Control::moji_l), Sjis("どうしますか？"))
+        << row.what << ": the adventure went on";
     form.reset();
   }
   EXPECT_TRUE(catcher->boxes.empty());

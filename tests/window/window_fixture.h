@@ -3,8 +3,6 @@
 // from a timer and remembers what they said, and the window on such a folder.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <QMessageBox>
 #include <QObject>
 #include <QString>
@@ -13,6 +11,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "sound/sound_mixer.h"
 #include "support/temp_game_folder.h"

@@ -3,8 +3,6 @@
 // A fault of the program stops the test where it happens. When a test first
 // fails, the tree of widgets on the screen is printed: what a player would
 // have seen at that moment.
-#include <gtest/gtest.h>
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
@@ -12,6 +10,8 @@
 #include <QMessageBox>
 #include <QWidget>
 #include <cstdio>
+
+#include <gtest/gtest.h>
 
 #include "window/internal_fault.h"
 

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-    const QString folder = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/%1x%1/apps").arg(size);
+    const QString folder =
+        QString::fromLocal8Bit(argv[2]) + QStringLiteral("/%1x%1/apps").arg(size);
     const QString file = folder + QStringLiteral("/pelun3.png");
     const QImage scaled =
         size == pelun3::icons::kAppIcon48Size

@@ -127,7 +127,8 @@ void Canvas::VerticalGradient(int y0, int y1, const std::vector<Colour>& stops) 
 
 void Canvas::Blit(const Canvas& source, int x, int y) {
   for (int row = 0; row < source.Height(); ++row) {
-    for (int column = 0; column < source.Width(); ++column) Plot(x + column, y + row, source.At(column, row));
+    for (int column = 0; column < source.Width(); ++column)
+      Plot(x + column, y + row, source.At(column, row));
   }
 }
 

@@ -41,7 +41,9 @@ class Canvas {
   // The band between two circles round the same centre.
   void Ring(double cx, double cy, double outer, double inner, Paint paint);
   void Polygon(const std::vector<Point>& corners, Paint paint);
-  void Polygon(std::initializer_list<Point> corners, Paint paint) { Polygon(std::vector<Point>(corners), paint); }
+  void Polygon(std::initializer_list<Point> corners, Paint paint) {
+    Polygon(std::vector<Point>(corners), paint);
+  }
   void Line(int x0, int y0, int x1, int y1, Paint paint);
   // Fills rows y0 to y1 (inclusive) blending through the stops from top to
   // bottom with the dither, a sky in a handful of colours.

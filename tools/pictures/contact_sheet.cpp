@@ -21,7 +21,8 @@ constexpr int kIconZoom = 2;
 Canvas Resized(const Canvas& source, int width, int height) {
   Canvas result(width, height);
   for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) result.Plot(x, y, source.At(x * source.Width() / width, y * source.Height() / height));
+    for (int x = 0; x < width; ++x)
+      result.Plot(x, y, source.At(x * source.Width() / width, y * source.Height() / height));
   }
   return result;
 }
@@ -48,8 +49,10 @@ Canvas ContactSheet() {
   const int y = kGap + rows * pitch_y;
   for (const PictureFile& icon : IconPictures()) {
     const Canvas picture = Render(icon);
-    sheet.Blit(picture.Scaled(kIconZoom, picture.Width() * kIconZoom, picture.Height() * kIconZoom), x, y);
-    DrawText(sheet, x, y + picture.Height() * kIconZoom + 4, Label(icon.file).substr(0, 10), palette::kWhite, 2);
+    sheet.Blit(picture.Scaled(kIconZoom, picture.Width() * kIconZoom, picture.Height() * kIconZoom),
+               x, y);
+    DrawText(sheet, x, y + picture.Height() * kIconZoom + 4, Label(icon.file).substr(0, 10),
+             palette::kWhite, 2);
     x += pitch_x;
   }
   return sheet;

@@ -34,7 +34,9 @@ void HeroHead(Canvas& s, int cx, int cy) {
 }
 
 void HeroBody(Canvas& s, int cx, int top) {
-  s.Polygon({{cx - 3.0, top + 0.0}, {cx + 4.0, top + 0.0}, {cx + 6.0, top + 9.0}, {cx - 5.0, top + 9.0}}, kRed);
+  s.Polygon(
+      {{cx - 3.0, top + 0.0}, {cx + 4.0, top + 0.0}, {cx + 6.0, top + 9.0}, {cx - 5.0, top + 9.0}},
+      kRed);
   s.Rect(cx - 3, top, 7, 8, kSkyDeep);
   s.Rect(cx - 3, top, 1, 7, kSky);
   s.Rect(cx - 3, top + 5, 7, 1, kBronze);

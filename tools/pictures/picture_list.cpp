@@ -70,8 +70,12 @@ std::span<const PictureFile> IconPictures() { return kIcons; }
 
 namespace {
 
-int ShownWidth(const PictureFile& picture) { return picture.shown_width > 0 ? picture.shown_width : picture.width; }
-int ShownHeight(const PictureFile& picture) { return picture.shown_height > 0 ? picture.shown_height : picture.height; }
+int ShownWidth(const PictureFile& picture) {
+  return picture.shown_width > 0 ? picture.shown_width : picture.width;
+}
+int ShownHeight(const PictureFile& picture) {
+  return picture.shown_height > 0 ? picture.shown_height : picture.height;
+}
 
 }  // namespace
 
@@ -89,9 +93,13 @@ Canvas Render(const PictureFile& picture) {
   // Each file pixel takes the logical pixel under its centre, as seen on screen.
   Canvas file(picture.width, picture.height);
   for (int y = 0; y < picture.height; ++y) {
-    const int row = std::min(logical.Height() - 1, static_cast<int>((y + 0.5) * shown_height / picture.height) / picture.scale);
+    const int row =
+        std::min(logical.Height() - 1,
+                 static_cast<int>((y + 0.5) * shown_height / picture.height) / picture.scale);
     for (int x = 0; x < picture.width; ++x) {
-      const int column = std::min(logical.Width() - 1, static_cast<int>((x + 0.5) * shown_width / picture.width) / picture.scale);
+      const int column =
+          std::min(logical.Width() - 1,
+                   static_cast<int>((x + 0.5) * shown_width / picture.width) / picture.scale);
       file.Plot(x, y, logical.At(column, row));
     }
   }

@@ -11,9 +11,9 @@ namespace pelun3::pictures {
 
 struct PictureFile {
   std::string_view file;
-  int width;   // of the written file
+  int width;  // of the written file
   int height;
-  int scale;   // pixels on screen per logical pixel
+  int scale;  // pixels on screen per logical pixel
   void (*draw)(Canvas&);
   int shown_width = 0;   // the size the game shows the file at, when it
   int shown_height = 0;  // scales it; 0 for a file shown as it is

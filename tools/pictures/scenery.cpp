@@ -19,7 +19,9 @@ void GradientSky(Canvas& canvas, int horizon, std::initializer_list<Colour> stop
   canvas.Rect(0, horizon + 1, canvas.Width(), canvas.Height() - horizon - 1, *(stops.end() - 1));
 }
 
-void DaySky(Canvas& canvas, int horizon) { GradientSky(canvas, horizon, {kSkyDeep, kSky, kSkyPale}); }
+void DaySky(Canvas& canvas, int horizon) {
+  GradientSky(canvas, horizon, {kSkyDeep, kSky, kSkyPale});
+}
 
 void BandedSky(Canvas& canvas, int horizon, std::initializer_list<Colour> bands) {
   const int count = static_cast<int>(bands.size());
@@ -38,9 +40,13 @@ void NightSky(Canvas& canvas, int horizon, uint32_t seed) {
   NightStars(canvas, horizon, seed);
 }
 
-void NightStars(Canvas& canvas, int horizon, uint32_t seed) { Stars(canvas, canvas.Width() * horizon / 60, horizon - 4, seed); }
+void NightStars(Canvas& canvas, int horizon, uint32_t seed) {
+  Stars(canvas, canvas.Width() * horizon / 60, horizon - 4, seed);
+}
 
-void StarlessNightSky(Canvas& canvas, int horizon) { GradientSky(canvas, horizon, {kInk, kNight, kDusk}); }
+void StarlessNightSky(Canvas& canvas, int horizon) {
+  GradientSky(canvas, horizon, {kInk, kNight, kDusk});
+}
 
 void DuskSky(Canvas& canvas, int horizon) {
   GradientSky(canvas, horizon, {kNight, kPlum, kRose, kEmber});
@@ -60,7 +66,8 @@ void Stars(Canvas& canvas, int count, int bottom, uint32_t seed) {
   }
 }
 
-void Hills(Canvas& canvas, int base_y, double height, double wavelength, double phase, Colour colour) {
+void Hills(Canvas& canvas, int base_y, double height, double wavelength, double phase,
+           Colour colour) {
   for (int x = 0; x < canvas.Width(); ++x) {
     const double t = 2 * std::numbers::pi * x / wavelength + phase;
     const double top = base_y - height * (0.6 * std::sin(t) + 0.4 * std::sin(2.3 * t + 1.0));
@@ -90,7 +97,8 @@ void Pasture(Canvas& canvas, int y, Colour light, Colour dark) {
   const double vanish_y = y - 24.0;
   for (int row = y; row < canvas.Height(); ++row) {
     for (int x = 0; x < canvas.Width(); ++x) {
-      const auto stripe = static_cast<int>(std::floor((x + 0.5 - vanish_x) * 14 / (row + 0.5 - vanish_y)));
+      const auto stripe =
+          static_cast<int>(std::floor((x + 0.5 - vanish_x) * 14 / (row + 0.5 - vanish_y)));
       canvas.Plot(x, row, stripe % 2 == 0 ? light : dark);
     }
   }
@@ -101,7 +109,8 @@ void ShadeBank(Canvas& canvas, int top, Colour body, Colour blades, uint32_t see
   Scatter scatter(seed);
   for (int x = 0; x < canvas.Width(); ++x) {
     const double t = x / 7.0 + seed % 5;
-    const int rise = std::max(0, static_cast<int>(std::lround(1.5 + 1.5 * std::sin(t) + std::sin(2.7 * t + 1.0))));
+    const int rise = std::max(
+        0, static_cast<int>(std::lround(1.5 + 1.5 * std::sin(t) + std::sin(2.7 * t + 1.0))));
     canvas.Rect(x, top - rise, 1, canvas.Height() - top + rise, body);
   }
   for (int i = 0; i < canvas.Width() / 3; ++i) {

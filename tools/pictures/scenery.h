@@ -37,7 +37,8 @@ void DuskSky(Canvas& canvas, int horizon);
 void Stars(Canvas& canvas, int count, int bottom, uint32_t seed);
 
 // A rolling silhouette whose top lies around base_y.
-void Hills(Canvas& canvas, int base_y, double height, double wavelength, double phase, Colour colour);
+void Hills(Canvas& canvas, int base_y, double height, double wavelength, double phase,
+           Colour colour);
 // Grass from y to the bottom, with a lighter edge and a few tufts.
 void Meadow(Canvas& canvas, int y, uint32_t seed);
 // Grass mown in broad stripes that widen toward the viewer, without tufts.

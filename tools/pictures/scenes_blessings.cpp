@@ -15,12 +15,15 @@ using namespace palette;
 namespace {
 
 // A round pool seen from the side, with ripples.
-void Pool(Canvas& c, double cx, double cy, double rx, double ry, Colour rim, Colour water, Colour shine) {
+void Pool(Canvas& c, double cx, double cy, double rx, double ry, Colour rim, Colour water,
+          Colour shine) {
   c.Ellipse(cx, cy, rx + 2, ry + 1.5, rim);
   c.Ellipse(cx, cy, rx, ry, water);
   c.Ellipse(cx, cy - ry * 0.2, rx * 0.7, ry * 0.45, Paint(shine, 6));
-  c.Rect(static_cast<int>(cx - rx * 0.5), static_cast<int>(cy), static_cast<int>(rx * 0.4), 1, shine);
-  c.Rect(static_cast<int>(cx + rx * 0.2), static_cast<int>(cy + ry * 0.4), static_cast<int>(rx * 0.3), 1, shine);
+  c.Rect(static_cast<int>(cx - rx * 0.5), static_cast<int>(cy), static_cast<int>(rx * 0.4), 1,
+         shine);
+  c.Rect(static_cast<int>(cx + rx * 0.2), static_cast<int>(cy + ry * 0.4),
+         static_cast<int>(rx * 0.3), 1, shine);
 }
 
 void Flower(Canvas& c, int x, int y, Colour petal) {
@@ -50,7 +53,8 @@ void DrawShrine(Canvas& c) {
   c.Rect(33, 31, 24, 1, kSand);
   for (int i = 0; i < 4; ++i) {
     const int x = 36 + 6 * i;
-    c.Polygon({{double(x), 32}, {x + 2.0, 32}, {x + 1.0, 35}, {x + 2.0, 37}, {double(x), 37}}, kWhite);
+    c.Polygon({{double(x), 32}, {x + 2.0, 32}, {x + 1.0, 35}, {x + 2.0, 37}, {double(x), 37}},
+              kWhite);
   }
   Glow(c, 45, 41, 9, kAqua);
   c.Disc(45, 41, 4, kAqua);
@@ -83,7 +87,8 @@ void DrawGoddessSpring(Canvas& c) {
   goddess.Line(20, 16, 28, 22, kSkin);
   goddess.Line(10, 17, 2, 23, kSkin);
   goddess.Line(20, 17, 28, 23, kSkin);
-  goddess.Polygon({{8, 8}, {10, 2}, {15, 0}, {20, 2}, {22, 8}, {24, 22}, {20, 12}, {10, 12}, {6, 22}}, kAqua);
+  goddess.Polygon(
+      {{8, 8}, {10, 2}, {15, 0}, {20, 2}, {22, 8}, {24, 22}, {20, 12}, {10, 12}, {6, 22}}, kAqua);
   goddess.Disc(15, 8, 4.5, kSkin);
   goddess.Polygon({{10, 6}, {12, 2}, {18, 2}, {20, 6}, {15, 4}}, kAqua);
   goddess.Plot(13, 8, kDeepSea);
@@ -114,8 +119,32 @@ void DrawDemonSpring(Canvas& c) {
   c.Polygon({{0, 0}, {12, 0}, {16, 8}, {13, 14}, {18, 22}, {15, 32}, {19, 44}, {0, 44}}, kInk);
   c.Polygon({{91, 0}, {80, 0}, {76, 10}, {79, 18}, {74, 26}, {78, 36}, {73, 44}, {91, 44}}, kInk);
   // The pool's glow catches the rock edges.
-  c.Polygon({{12, 0}, {16, 8}, {13, 14}, {18, 22}, {15, 32}, {19, 44}, {17, 44}, {13, 32}, {16, 22}, {11, 14}, {14, 8}, {10, 0}}, kViolet);
-  c.Polygon({{80, 0}, {76, 10}, {79, 18}, {74, 26}, {78, 36}, {73, 44}, {75, 44}, {80, 36}, {76, 26}, {81, 18}, {78, 10}, {82, 0}}, kViolet);
+  c.Polygon({{12, 0},
+             {16, 8},
+             {13, 14},
+             {18, 22},
+             {15, 32},
+             {19, 44},
+             {17, 44},
+             {13, 32},
+             {16, 22},
+             {11, 14},
+             {14, 8},
+             {10, 0}},
+            kViolet);
+  c.Polygon({{80, 0},
+             {76, 10},
+             {79, 18},
+             {74, 26},
+             {78, 36},
+             {73, 44},
+             {75, 44},
+             {80, 36},
+             {76, 26},
+             {81, 18},
+             {78, 10},
+             {82, 0}},
+            kViolet);
   c.Rect(0, 44, c.Width(), 23, kSlate);
   c.Rect(0, 44, c.Width(), 1, kStone);
   // The trickle from the crack into the pool.
@@ -149,7 +178,8 @@ void DrawDemonSpring(Canvas& c) {
     for (int y = 38; y < 47; y += 2) c.Plot(x + (y / 2) % 2, y, Paint(kLilac, 8));
   }
   // Bubbles of magic rising from the pool.
-  for (const auto& [x, y] : {Point{26, 44}, Point{62, 45}, Point{20, 36}, Point{68, 34}}) c.Ring(x, y, 2, 1, kLilac);
+  for (const auto& [x, y] : {Point{26, 44}, Point{62, 45}, Point{20, 36}, Point{68, 34}})
+    c.Ring(x, y, 2, 1, kLilac);
   ShadeBank(c, kLabelTop, kInk, kViolet, 5);
 }
 
@@ -159,7 +189,8 @@ void DrawFuwaFuwa(Canvas& c) {
   Cloud(c, 78, 8, 3, kWhite);
   Hills(c, 42, 3, 50, 0.9, kLeaf);
   Pasture(c, 44, kLeaf, kGrass);
-  for (const auto& [x, y] : {std::array{8, 50}, {20, 54}, {70, 50}, {82, 53}, {60, 55}}) Flower(c, x, y, kPink);
+  for (const auto& [x, y] : {std::array{8, 50}, {20, 54}, {70, 50}, {82, 53}, {60, 55}})
+    Flower(c, x, y, kPink);
   // Fuwa-Fuwa: a ball of fluff with a little waving hand.
   Canvas fuwa = BlankSprite(40, 34);
   for (int i = 0; i < 12; ++i) {

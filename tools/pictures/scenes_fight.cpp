@@ -136,7 +136,6 @@ void DrawBoss(Canvas& c) {
   dragon.Disc(52, 12, 1.5, Paint(kPebble, 8));
   c.Ellipse(45, 57, 26, 4, Paint(kInk, 10));
   Stamp(c, dragon, 0, -5);
-
 }
 
 void DrawExtraEnemy(Canvas& c) {

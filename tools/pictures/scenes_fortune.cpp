@@ -21,7 +21,8 @@ void Flames(Canvas& c, int base, uint32_t seed) {
     for (int x = -4; x < c.Width() + 4; x += 5) {
       const double h = 14.0 - layer * 3 + scatter.Next(6);
       const double cx = x + scatter.Next(4);
-      c.Polygon({{cx - 4, double(base)}, {cx + 1, base - h}, {cx + 4, double(base)}}, layers[layer]);
+      c.Polygon({{cx - 4, double(base)}, {cx + 1, base - h}, {cx + 4, double(base)}},
+                layers[layer]);
     }
     base += 2;
   }
@@ -43,7 +44,8 @@ void DrawLevelUp(Canvas& c) {
   Stamp(c, HeroSprite(HeroPose::kCheer), 34, 25);
   const Canvas banner = OutlinedText("LV UP!", kGold, 2);
   Stamp(c, banner, (c.Width() - banner.Width()) / 2, 4);
-  Sparkles(c, {{12, 30, 2}, {78, 26, 2}, {20, 48, 2}, {70, 47, 2}, {8, 12, 2}, {84, 10, 2}}, kCream);
+  Sparkles(c, {{12, 30, 2}, {78, 26, 2}, {20, 48, 2}, {70, 47, 2}, {8, 12, 2}, {84, 10, 2}},
+           kCream);
 }
 
 void DrawDeath(Canvas& c) {
@@ -94,12 +96,19 @@ void DrawAngel(Canvas& c) {
   // flight feathers pointing down and out.
   for (int side = -1; side <= 1; side += 2) {
     const double root = 28 + side * 4;
-    angel.Polygon({{root, 16}, {28 + side * 16.0, 4}, {28 + side * 26.0, 2}, {28 + side * 24.0, 14}, {28 + side * 20.0, 28}, {root, 26}}, kPebble);
+    angel.Polygon({{root, 16},
+                   {28 + side * 16.0, 4},
+                   {28 + side * 26.0, 2},
+                   {28 + side * 24.0, 14},
+                   {28 + side * 20.0, 28},
+                   {root, 26}},
+                  kPebble);
     for (int i = 0; i < 5; ++i) {
       const double x = 28 + side * (8.0 + 3.6 * i);
       angel.Ellipse(x, 20 + 0.6 * i, 1.6, 6.5 - 0.4 * i, kWhite);
     }
-    for (int i = 0; i < 4; ++i) angel.Ellipse(28 + side * (9.0 + 4.2 * i), 11 - 1.5 * i, 3.2, 2.6, kWhite);
+    for (int i = 0; i < 4; ++i)
+      angel.Ellipse(28 + side * (9.0 + 4.2 * i), 11 - 1.5 * i, 3.2, 2.6, kWhite);
     angel.Line(static_cast<int>(root), 16, 28 + side * 26, 2, kWhite);
   }
   // A long robe with a gold sash, and hands folded in prayer.
@@ -164,7 +173,8 @@ void DrawLastBoss(Canvas& c) {
   c.Rect(28, 12, 34, 2, Paint(kViolet, 8));
   // The hero, tiny before it, on a ledge of black rock above the fire.
   c.Polygon({{0, 56}, {16, 53}, {40, 55}, {64, 54}, {91, 56}, {91, 67}, {0, 67}}, kInk);
-  c.Polygon({{0, 56}, {16, 53}, {40, 55}, {64, 54}, {91, 56}, {64, 55}, {40, 56}, {16, 54}}, kSlate);
+  c.Polygon({{0, 56}, {16, 53}, {40, 55}, {64, 54}, {91, 56}, {64, 55}, {40, 56}, {16, 54}},
+            kSlate);
   for (const int x : {10, 30, 52, 74}) c.Line(x, 58, x + 4, 66, kViolet);
   Stamp(c, HeroSprite(HeroPose::kSwordUp), 2, 22);
 }

@@ -41,7 +41,9 @@ void DrawTrap(Canvas& c) {
   // falling away into the dark.
   c.Ellipse(45, 45, 26, 8.5, kSoil);
   c.Ellipse(45, 45.5, 23, 7, kInk);
-  c.Polygon({{23, 44}, {30, 39.5}, {45, 38.5}, {60, 39.5}, {67, 44}, {60, 42}, {45, 41.5}, {30, 42}}, kWood);
+  c.Polygon(
+      {{23, 44}, {30, 39.5}, {45, 38.5}, {60, 39.5}, {67, 44}, {60, 42}, {45, 41.5}, {30, 42}},
+      kWood);
   for (int i = 0; i < 7; ++i) {
     const double x = 29 + 5.5 * i;
     const double base = 50 - (i % 3 == 1 ? 1 : 0);
@@ -53,7 +55,8 @@ void DrawTrap(Canvas& c) {
   c.Line(22, 45, 38, 44, kBronze);
   c.Line(52, 42, 58, 48, kBronze);
   c.Line(61, 41, 68, 46, kWood);
-  for (const auto& [x, y] : {Point{26, 42}, Point{33, 43}, Point{63, 43}, Point{49, 46}, Point{41, 48}}) {
+  for (const auto& [x, y] :
+       {Point{26, 42}, Point{33, 43}, Point{63, 43}, Point{49, 46}, Point{41, 48}}) {
     c.Plot(static_cast<int>(x), static_cast<int>(y), kLeaf);
     c.Plot(static_cast<int>(x) + 1, static_cast<int>(y), kGrass);
   }
@@ -71,7 +74,8 @@ void DrawTrap(Canvas& c) {
   // Ferns in the shade at the edge of the path.
   ShadeBank(c, kLabelTop - 1, kMoss, kForest, 21);
   for (const int x : {6, 20, 66, 84}) {
-    for (int leaf = 0; leaf < 4; ++leaf) c.Line(x, 66, x - 6 + 4 * leaf, 52 - (leaf % 2) * 2, kMoss);
+    for (int leaf = 0; leaf < 4; ++leaf)
+      c.Line(x, 66, x - 6 + 4 * leaf, 52 - (leaf % 2) * 2, kMoss);
   }
 }
 
@@ -181,7 +185,8 @@ void DrawRareItem(Canvas& c) {
   Sparkle(c, 32, 30, 2, kFoam);
   Sparkle(c, 62, 32, 1, kWhite);
   // Its light catches a few coins strewn on the dark floor.
-  for (const auto& [x, y] : {Point{20, 58}, Point{26, 62}, Point{14, 63}}) c.Ellipse(x, y, 1.5, 1, kBronze);
+  for (const auto& [x, y] : {Point{20, 58}, Point{26, 62}, Point{14, 63}})
+    c.Ellipse(x, y, 1.5, 1, kBronze);
 }
 
 }  // namespace pelun3::pictures

@@ -33,7 +33,12 @@ void Castle(Canvas& c, int x, int base, Colour wall, Colour shade, Colour roof) 
   }
   c.Polygon({{x + 12.0, base - 30.0}, {x + 19.0, base - 44.0}, {x + 26.0, base - 30.0}}, roof);
   for (int i = 0; i < 5; ++i) c.Rect(x + 7 + 5 * i, base - 18, 3, 2, wall);
-  c.Polygon({{x + 15.0, double(base)}, {x + 15.0, base - 7.0}, {x + 19.0, base - 10.0}, {x + 23.0, base - 7.0}, {x + 23.0, double(base)}}, shade);
+  c.Polygon({{x + 15.0, double(base)},
+             {x + 15.0, base - 7.0},
+             {x + 19.0, base - 10.0},
+             {x + 23.0, base - 7.0},
+             {x + 23.0, double(base)}},
+            shade);
   c.Rect(x + 3, base - 20, 2, 3, shade);
   c.Rect(x + 33, base - 20, 2, 3, shade);
   c.Rect(x + 18, base - 24, 2, 3, shade);
@@ -54,7 +59,8 @@ void DrawDreamCastle(Canvas& c) {
   Cloud(c, 45, 47, 10, kWhite);
   // The hill it is seen from, in the dusk of the waking world.
   ShadeBank(c, kLabelTop - 1, kViolet, kPurple, 13);
-  for (const auto& p : {Point{12, 20}, Point{78, 16}, Point{20, 36}, Point{70, 34}, Point{58, 10}}) Coin(c, p.x, p.y);
+  for (const auto& p : {Point{12, 20}, Point{78, 16}, Point{20, 36}, Point{70, 34}, Point{58, 10}})
+    Coin(c, p.x, p.y);
   Sparkles(c, {{30, 12, 2}, {84, 28, 1}, {8, 30, 1}}, kWhite);
 }
 
@@ -98,14 +104,16 @@ void DrawZarubarosu(Canvas& c) {
   bag.Plot(5, 8, kCream);
   Outline(bag);
   Stamp(c, bag, 56, 28);
-  for (const auto& p : {Point{62, 46}, Point{68, 51}, Point{58, 52}, Point{72, 42}}) Coin(c, p.x, p.y);
+  for (const auto& p : {Point{62, 46}, Point{68, 51}, Point{58, 52}, Point{72, 42}})
+    Coin(c, p.x, p.y);
   ShadeBank(c, kLabelTop, kNight, kViolet, 61);
 }
 
 void DrawTimeCastle(Canvas& c) {
   NightSky(c, c.Height(), 71);
   // The swirl of time turning.
-  for (int i = 0; i < 4; ++i) c.Ring(45, 26, 40 - 8 * i, 38 - 8 * i, Paint(i % 2 ? kAqua : kLilac, 6));
+  for (int i = 0; i < 4; ++i)
+    c.Ring(45, 26, 40 - 8 * i, 38 - 8 * i, Paint(i % 2 ? kAqua : kLilac, 6));
   // The castle stands on a floating rock.
   c.Polygon({{14, 48}, {76, 48}, {62, 56}, {50, 66}, {38, 58}, {24, 56}}, kSoil);
   c.Polygon({{14, 48}, {76, 48}, {70, 51}, {20, 51}}, kWood);
@@ -116,7 +124,8 @@ void DrawTimeCastle(Canvas& c) {
   c.Disc(45, 26, 6.5, kWhite);
   for (int h = 0; h < 12; ++h) {
     const double a = 2 * std::numbers::pi * h / 12;
-    c.Plot(static_cast<int>(45 + 5.5 * std::cos(a)), static_cast<int>(26 + 5.5 * std::sin(a)), kSlate);
+    c.Plot(static_cast<int>(45 + 5.5 * std::cos(a)), static_cast<int>(26 + 5.5 * std::sin(a)),
+           kSlate);
   }
   c.Line(45, 26, 45, 21, kInk);
   c.Line(45, 26, 42, 28, kInk);

@@ -12,12 +12,15 @@ Canvas BlankSprite(int width, int height) { return Canvas(width, height, kSprite
 void Outline(Canvas& sprite, Colour ink) {
   const int w = sprite.Width();
   const int h = sprite.Height();
-  auto opaque = [&](int x, int y) { return x >= 0 && y >= 0 && x < w && y < h && !(sprite.At(x, y) == kSpriteKey); };
+  auto opaque = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < w && y < h && !(sprite.At(x, y) == kSpriteKey);
+  };
   std::vector<std::pair<int, int>> edge;
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
       if (opaque(x, y)) continue;
-      if (opaque(x - 1, y) || opaque(x + 1, y) || opaque(x, y - 1) || opaque(x, y + 1)) edge.emplace_back(x, y);
+      if (opaque(x - 1, y) || opaque(x + 1, y) || opaque(x, y - 1) || opaque(x, y + 1))
+        edge.emplace_back(x, y);
     }
   }
   for (const auto& [x, y] : edge) sprite.Plot(x, y, ink);

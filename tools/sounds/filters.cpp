@@ -15,7 +15,11 @@ namespace {
 Biquad HighPass(double hz, double q, int sample_rate) {
   const double k = std::tan(std::numbers::pi * hz / sample_rate);
   const double a0 = 1 + k / q + k * k;
-  return {.b0 = 1 / a0, .b1 = -2 / a0, .b2 = 1 / a0, .a1 = 2 * (k * k - 1) / a0, .a2 = (1 - k / q + k * k) / a0};
+  return {.b0 = 1 / a0,
+          .b1 = -2 / a0,
+          .b2 = 1 / a0,
+          .a1 = 2 * (k * k - 1) / a0,
+          .a2 = (1 - k / q + k * k) / a0};
 }
 
 }  // namespace
@@ -44,7 +48,8 @@ std::array<Biquad, 2> KWeighting(int sample_rate) {
 std::array<Biquad, 2> ButterworthHighPass(double hz, int sample_rate) {
   // The pole pairs of a fourth-order Butterworth: Q = 1 / (2 cos(pi/8)) and
   // 1 / (2 cos(3 pi/8)).
-  return {HighPass(hz, 0.5411961001461970, sample_rate), HighPass(hz, 1.3065629648763766, sample_rate)};
+  return {HighPass(hz, 0.5411961001461970, sample_rate),
+          HighPass(hz, 1.3065629648763766, sample_rate)};
 }
 
 std::vector<double> Filtered(std::span<const double> samples, std::span<const Biquad> sections) {

@@ -23,12 +23,14 @@ void Limit(std::vector<double>& samples, int sample_rate) {
   const auto reach = static_cast<size_t>(kLimiterSeconds * sample_rate);
   const size_t n = samples.size();
   std::vector<double> needed(n);
-  for (size_t i = 0; i < n; ++i) needed[i] = std::min(1.0, ceiling / std::max(std::abs(samples[i]), 1e-12));
+  for (size_t i = 0; i < n; ++i)
+    needed[i] = std::min(1.0, ceiling / std::max(std::abs(samples[i]), 1e-12));
   std::vector<double> floor_gain(n);
   for (size_t i = 0; i < n; ++i) {
     const size_t from = i > reach ? i - reach : 0;
     const size_t to = std::min(n, i + reach + 1);
-    floor_gain[i] = *std::min_element(needed.begin() + static_cast<std::ptrdiff_t>(from), needed.begin() + static_cast<std::ptrdiff_t>(to));
+    floor_gain[i] = *std::min_element(needed.begin() + static_cast<std::ptrdiff_t>(from),
+                                      needed.begin() + static_cast<std::ptrdiff_t>(to));
   }
   for (size_t i = 0; i < n; ++i) {
     const size_t from = i > reach ? i - reach : 0;

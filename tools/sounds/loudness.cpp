@@ -64,7 +64,8 @@ double IntegratedLoudness(std::span<const double> samples, int sample_rate) {
 }
 
 double SmallSpeakerLoudness(std::span<const double> samples, int sample_rate) {
-  return IntegratedLoudness(Filtered(samples, ButterworthHighPass(kSmallSpeakerHz, sample_rate)), sample_rate);
+  return IntegratedLoudness(Filtered(samples, ButterworthHighPass(kSmallSpeakerHz, sample_rate)),
+                            sample_rate);
 }
 
 double ActiveRmsDbfs(std::span<const double> samples, int sample_rate) {

@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
   try {
     const std::filesystem::path folder = argv[1];
     std::filesystem::create_directories(folder);
-    for (const SoundFile& sound : AllSounds()) WriteWave(folder / sound.file, sound.make(), kSampleRate);
+    for (const SoundFile& sound : AllSounds())
+      WriteWave(folder / sound.file, sound.make(), kSampleRate);
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "pelun3_make_sounds: %s\n", error.what());

@@ -28,7 +28,8 @@ void Fft(std::vector<std::complex<double>>& x) {
     if (i < j) std::swap(x[i], x[j]);
   }
   for (size_t length = 2; length <= n; length <<= 1) {
-    const std::complex<double> turn = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
+    const std::complex<double> turn =
+        std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
     for (size_t start = 0; start < n; start += length) {
       std::complex<double> w = 1;
       for (size_t k = 0; k < length / 2; ++k) {
@@ -52,7 +53,8 @@ double Power(std::span<const double> samples) {
 
 std::vector<double> FullScaleFractions(std::span<const int16_t> samples) {
   std::vector<double> out(samples.size());
-  std::transform(samples.begin(), samples.end(), out.begin(), [](int16_t s) { return s / 32768.0; });
+  std::transform(samples.begin(), samples.end(), out.begin(),
+                 [](int16_t s) { return s / 32768.0; });
   return out;
 }
 
@@ -91,7 +93,8 @@ double TailDb(std::span<const double> samples, int sample_rate) {
   // between two windows.
   const size_t step = std::max<size_t>(1, window / 10);
   double loudest = 0;
-  for (size_t at = 0; at + window <= samples.size(); at += step) loudest = std::max(loudest, Power(samples.subspan(at, window)));
+  for (size_t at = 0; at + window <= samples.size(); at += step)
+    loudest = std::max(loudest, Power(samples.subspan(at, window)));
   const double tail = Power(samples.last(window));
   if (tail <= 0) return std::numeric_limits<double>::infinity();
   return 10 * std::log10(loudest / tail);

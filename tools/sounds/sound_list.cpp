@@ -20,8 +20,19 @@ using enum Wave;
 // A short tick for every button.
 std::vector<int16_t> Click() {
   Sound s;
-  s.Add({.length = 0.015, .from_hz = 1600, .to_hz = 900, .wave = kSquare, .attack = 0.001, .release = 0.09});
-  s.Add({.length = 0.01, .from_hz = 9000, .to_hz = 9000, .wave = kNoise, .volume = 0.3, .attack = 0.001, .release = 0.02});
+  s.Add({.length = 0.015,
+         .from_hz = 1600,
+         .to_hz = 900,
+         .wave = kSquare,
+         .attack = 0.001,
+         .release = 0.09});
+  s.Add({.length = 0.01,
+         .from_hz = 9000,
+         .to_hz = 9000,
+         .wave = kNoise,
+         .volume = 0.3,
+         .attack = 0.001,
+         .release = 0.02});
   return s.Finish();
 }
 
@@ -35,8 +46,14 @@ std::vector<int16_t> StartFanfare() {
     double length;
     int midi;
   };
-  for (const Step& step : {Step{0.0, 0.16, 69}, {0.2, 0.06, 69}, {0.28, 0.16, 74}, {0.48, 0.06, 74}, {0.56, 0.16, 78},
-                           {0.76, 0.06, 76}, {0.84, 0.3, 78}, {1.16, 0.5, 86}}) {
+  for (const Step& step : {Step{0.0, 0.16, 69},
+                           {0.2, 0.06, 69},
+                           {0.28, 0.16, 74},
+                           {0.48, 0.06, 74},
+                           {0.56, 0.16, 78},
+                           {0.76, 0.06, 76},
+                           {0.84, 0.3, 78},
+                           {1.16, 0.5, 86}}) {
     Note note = lead;
     note.start = step.start;
     note.length = step.length;
@@ -48,9 +65,17 @@ std::vector<int16_t> StartFanfare() {
     }
     s.Add(note);
   }
-  s.AddChord({.start = 1.16, .length = 0.5, .wave = kTriangle, .volume = 0.3, .release = 0.2}, {74, 78, 81});
-  s.AddMelody({.length = 0.22, .wave = kSaw, .volume = 0.35, .release = 0.05}, 0.28, {50, 45, 50, 45});
-  s.Add({.start = 1.16, .length = 0.5, .from_hz = Midi(38), .to_hz = Midi(38), .wave = kSaw, .volume = 0.35, .release = 0.2});
+  s.AddChord({.start = 1.16, .length = 0.5, .wave = kTriangle, .volume = 0.3, .release = 0.2},
+             {74, 78, 81});
+  s.AddMelody({.length = 0.22, .wave = kSaw, .volume = 0.35, .release = 0.05}, 0.28,
+              {50, 45, 50, 45});
+  s.Add({.start = 1.16,
+         .length = 0.5,
+         .from_hz = Midi(38),
+         .to_hz = Midi(38),
+         .wave = kSaw,
+         .volume = 0.35,
+         .release = 0.2});
   return s.Finish();
 }
 
@@ -81,18 +106,57 @@ std::vector<int16_t> TrainingDrum() {
   for (int i = 0; i < 3; ++i) {
     const double start = 0.22 * i;
     const double volume = i == 2 ? 1.0 : 0.7;
-    s.Add({.start = start, .length = 0.12, .from_hz = 150, .to_hz = 70, .wave = kSine, .volume = 0.35 * volume, .attack = 0.002, .release = 0.08, .decay = 10});
-    s.Add({.start = start, .length = 0.1, .from_hz = 420, .to_hz = 260, .wave = kTriangle, .volume = 0.8 * volume, .attack = 0.001, .release = 0.06, .decay = 14});
-    s.Add({.start = start, .length = 0.03, .from_hz = 5000, .to_hz = 2500, .wave = kNoise, .volume = 0.5 * volume, .attack = 0.001, .release = 0.04, .decay = 20});
+    s.Add({.start = start,
+           .length = 0.12,
+           .from_hz = 150,
+           .to_hz = 70,
+           .wave = kSine,
+           .volume = 0.35 * volume,
+           .attack = 0.002,
+           .release = 0.08,
+           .decay = 10});
+    s.Add({.start = start,
+           .length = 0.1,
+           .from_hz = 420,
+           .to_hz = 260,
+           .wave = kTriangle,
+           .volume = 0.8 * volume,
+           .attack = 0.001,
+           .release = 0.06,
+           .decay = 14});
+    s.Add({.start = start,
+           .length = 0.03,
+           .from_hz = 5000,
+           .to_hz = 2500,
+           .wave = kNoise,
+           .volume = 0.5 * volume,
+           .attack = 0.001,
+           .release = 0.04,
+           .decay = 20});
   }
-  s.Add({.start = 0.47, .length = 0.14, .from_hz = 300, .to_hz = 190, .wave = kSaw, .volume = 0.45, .attack = 0.02, .release = 0.15, .vibrato_hz = 30, .vibrato_depth = 0.04});
+  s.Add({.start = 0.47,
+         .length = 0.14,
+         .from_hz = 300,
+         .to_hz = 190,
+         .wave = kSaw,
+         .volume = 0.45,
+         .attack = 0.02,
+         .release = 0.15,
+         .vibrato_hz = 30,
+         .vibrato_depth = 0.04});
   return s.Finish();
 }
 
 // Healing: a rising, shimmering arpeggio.
 std::vector<int16_t> HealingChime() {
   Sound s;
-  const Note chime{.length = 0.35, .wave = kSine, .attack = 0.003, .release = 0.25, .decay = 4, .vibrato_hz = 7, .vibrato_depth = 0.006};
+  const Note chime{.length = 0.35,
+                   .wave = kSine,
+                   .attack = 0.003,
+                   .release = 0.25,
+                   .decay = 4,
+                   .vibrato_hz = 7,
+                   .vibrato_depth = 0.006};
   s.AddMelody(chime, 0.09, {72, 76, 79, 84});
   Note sparkle = chime;
   sparkle.volume = 0.3;
@@ -105,11 +169,24 @@ std::vector<int16_t> HealingChime() {
 // bright trill on the top note and a ringing chord.
 std::vector<int16_t> LevelUpJingle() {
   Sound s;
-  s.AddMelody({.length = 0.04, .wave = kSquare, .volume = 0.5, .release = 0.02}, 0.05, {77, 79, 81, 82, 84, 86, 88, 89});
-  s.AddMelody({.start = 0.4, .length = 0.03, .wave = kSquare, .volume = 0.45, .release = 0.02}, 0.045, {89, 93, 89, 93, 89, 93});
-  s.AddChord({.start = 0.68, .length = 0.35, .wave = kTriangle, .volume = 0.5, .release = 0.25, .vibrato_hz = 6, .vibrato_depth = 0.008},
+  s.AddMelody({.length = 0.04, .wave = kSquare, .volume = 0.5, .release = 0.02}, 0.05,
+              {77, 79, 81, 82, 84, 86, 88, 89});
+  s.AddMelody({.start = 0.4, .length = 0.03, .wave = kSquare, .volume = 0.45, .release = 0.02},
+              0.045, {89, 93, 89, 93, 89, 93});
+  s.AddChord({.start = 0.68,
+              .length = 0.35,
+              .wave = kTriangle,
+              .volume = 0.5,
+              .release = 0.25,
+              .vibrato_hz = 6,
+              .vibrato_depth = 0.008},
              {77, 81, 84, 89});
-  s.Add({.start = 0.68, .length = 0.35, .from_hz = Midi(41), .to_hz = Midi(41), .wave = kTriangle, .release = 0.25});
+  s.Add({.start = 0.68,
+         .length = 0.35,
+         .from_hz = Midi(41),
+         .to_hz = Midi(41),
+         .wave = kTriangle,
+         .release = 0.25});
   return s.Finish();
 }
 
@@ -119,10 +196,26 @@ std::vector<int16_t> DeathTones() {
   Sound s;
   const Note fall{.length = 0.26, .wave = kSquare, .volume = 0.5, .attack = 0.01, .release = 0.06};
   s.AddMelody(fall, 0.32, {67, 66, 65});
-  s.Add({.start = 0.96, .length = 0.7, .from_hz = Midi(64), .to_hz = Midi(52), .wave = kSquare, .volume = 0.5, .attack = 0.01, .release = 0.3, .vibrato_hz = 4, .vibrato_depth = 0.02});
+  s.Add({.start = 0.96,
+         .length = 0.7,
+         .from_hz = Midi(64),
+         .to_hz = Midi(52),
+         .wave = kSquare,
+         .volume = 0.5,
+         .attack = 0.01,
+         .release = 0.3,
+         .vibrato_hz = 4,
+         .vibrato_depth = 0.02});
   const Note bass{.length = 0.26, .wave = kSaw, .volume = 0.3, .attack = 0.01, .release = 0.06};
   s.AddMelody(bass, 0.32, {43, 42, 41});
-  s.Add({.start = 0.96, .length = 0.7, .from_hz = Midi(40), .to_hz = Midi(28), .wave = kSaw, .volume = 0.3, .attack = 0.01, .release = 0.3});
+  s.Add({.start = 0.96,
+         .length = 0.7,
+         .from_hz = Midi(40),
+         .to_hz = Midi(28),
+         .wave = kSaw,
+         .volume = 0.3,
+         .attack = 0.01,
+         .release = 0.3});
   return s.Finish();
 }
 
@@ -133,20 +226,40 @@ std::vector<int16_t> DeathTones() {
 std::vector<int16_t> BossOminous() {
   Sound s;
   for (const double start : {0.0, 0.55}) {
-    const Note bell{.start = start, .length = 0.9, .wave = kSine, .volume = 0.3, .attack = 0.004, .release = 0.1, .decay = 3.5};
+    const Note bell{.start = start,
+                    .length = 0.9,
+                    .wave = kSine,
+                    .volume = 0.3,
+                    .attack = 0.004,
+                    .release = 0.1,
+                    .decay = 3.5};
     // Bell partials lie at inharmonic ratios: that is what makes a toll.
     s.AddChord(bell, {40});
     Note partial = bell;
-    for (const auto& [ratio, volume] : {std::pair{2.76, 0.4}, {4.1, 0.6}, {5.4, 0.5}, {8.9, 0.3}, {13.3, 0.15}}) {
+    for (const auto& [ratio, volume] :
+         {std::pair{2.76, 0.4}, {4.1, 0.6}, {5.4, 0.5}, {8.9, 0.3}, {13.3, 0.15}}) {
       partial.from_hz = partial.to_hz = Midi(40) * ratio;
       partial.volume = volume;
       partial.decay = 3.5 * ratio / 3;
       s.Add(partial);
     }
   }
-  s.AddChord({.length = 1.1, .wave = kSaw, .volume = 0.22, .attack = 0.5, .release = 0.3, .vibrato_hz = 5, .vibrato_depth = 0.004},
+  s.AddChord({.length = 1.1,
+              .wave = kSaw,
+              .volume = 0.22,
+              .attack = 0.5,
+              .release = 0.3,
+              .vibrato_hz = 5,
+              .vibrato_depth = 0.004},
              {52, 55, 58});
-  s.AddChord({.start = 0.3, .length = 0.8, .wave = kSaw, .volume = 0.12, .attack = 0.4, .release = 0.3, .vibrato_hz = 5, .vibrato_depth = 0.004},
+  s.AddChord({.start = 0.3,
+              .length = 0.8,
+              .wave = kSaw,
+              .volume = 0.12,
+              .attack = 0.4,
+              .release = 0.3,
+              .vibrato_hz = 5,
+              .vibrato_depth = 0.004},
              {64, 67, 70});
   return s.Finish();
 }
@@ -156,9 +269,23 @@ std::vector<int16_t> BossOminous() {
 // empty, a chest opens with it.
 std::vector<int16_t> TreasureSparkle() {
   Sound s;
-  s.Add({.length = 0.03, .from_hz = 330, .to_hz = 180, .wave = kTriangle, .volume = 0.8, .attack = 0.001, .release = 0.05, .decay = 20});
-  s.Add({.length = 0.015, .from_hz = 3000, .to_hz = 1500, .wave = kNoise, .volume = 0.35, .attack = 0.001, .release = 0.03});
-  const Note twinkle{.start = 0.09, .length = 0.12, .wave = kSine, .attack = 0.002, .release = 0.12, .decay = 10};
+  s.Add({.length = 0.03,
+         .from_hz = 330,
+         .to_hz = 180,
+         .wave = kTriangle,
+         .volume = 0.8,
+         .attack = 0.001,
+         .release = 0.05,
+         .decay = 20});
+  s.Add({.length = 0.015,
+         .from_hz = 3000,
+         .to_hz = 1500,
+         .wave = kNoise,
+         .volume = 0.35,
+         .attack = 0.001,
+         .release = 0.03});
+  const Note twinkle{
+      .start = 0.09, .length = 0.12, .wave = kSine, .attack = 0.002, .release = 0.12, .decay = 10};
   s.AddMelody(twinkle, 0.05, {72, 79, 76, 84, 75, 82, 79, 87});
   Note shimmer = twinkle;
   shimmer.wave = kTriangle;
@@ -170,9 +297,29 @@ std::vector<int16_t> TreasureSparkle() {
 // A little creature's chirp: two rising whistles.
 std::vector<int16_t> CreatureChirp() {
   Sound s;
-  s.Add({.length = 0.08, .from_hz = 900, .to_hz = 1800, .wave = kSine, .attack = 0.005, .release = 0.03});
-  s.Add({.start = 0.14, .length = 0.12, .from_hz = 1000, .to_hz = 2100, .wave = kSine, .attack = 0.005, .release = 0.08, .vibrato_hz = 25, .vibrato_depth = 0.03});
-  s.Add({.start = 0.14, .length = 0.12, .from_hz = 2000, .to_hz = 4200, .wave = kSine, .volume = 0.15, .attack = 0.005, .release = 0.08});
+  s.Add({.length = 0.08,
+         .from_hz = 900,
+         .to_hz = 1800,
+         .wave = kSine,
+         .attack = 0.005,
+         .release = 0.03});
+  s.Add({.start = 0.14,
+         .length = 0.12,
+         .from_hz = 1000,
+         .to_hz = 2100,
+         .wave = kSine,
+         .attack = 0.005,
+         .release = 0.08,
+         .vibrato_hz = 25,
+         .vibrato_depth = 0.03});
+  s.Add({.start = 0.14,
+         .length = 0.12,
+         .from_hz = 2000,
+         .to_hz = 4200,
+         .wave = kSine,
+         .volume = 0.15,
+         .attack = 0.005,
+         .release = 0.08});
   return s.Finish();
 }
 
@@ -180,11 +327,34 @@ std::vector<int16_t> CreatureChirp() {
 // octave under each stab for weight.
 std::vector<int16_t> ExtraStab() {
   Sound s;
-  s.AddChord({.length = 0.18, .wave = kSquare, .volume = 0.45, .attack = 0.003, .release = 0.06}, {55, 61});
-  s.AddChord({.length = 0.18, .wave = kSaw, .volume = 0.25, .attack = 0.003, .release = 0.06}, {43});
-  s.AddChord({.start = 0.25, .length = 0.35, .wave = kSquare, .volume = 0.45, .attack = 0.003, .release = 0.2, .decay = 2}, {62, 68, 74});
-  s.AddChord({.start = 0.25, .length = 0.35, .wave = kSaw, .volume = 0.25, .attack = 0.003, .release = 0.2, .decay = 2}, {50});
-  s.Add({.start = 0.25, .length = 0.05, .from_hz = 3000, .to_hz = 800, .wave = kNoise, .volume = 0.5, .attack = 0.001, .release = 0.1});
+  s.AddChord({.length = 0.18, .wave = kSquare, .volume = 0.45, .attack = 0.003, .release = 0.06},
+             {55, 61});
+  s.AddChord({.length = 0.18, .wave = kSaw, .volume = 0.25, .attack = 0.003, .release = 0.06},
+             {43});
+  s.AddChord({.start = 0.25,
+              .length = 0.35,
+              .wave = kSquare,
+              .volume = 0.45,
+              .attack = 0.003,
+              .release = 0.2,
+              .decay = 2},
+             {62, 68, 74});
+  s.AddChord({.start = 0.25,
+              .length = 0.35,
+              .wave = kSaw,
+              .volume = 0.25,
+              .attack = 0.003,
+              .release = 0.2,
+              .decay = 2},
+             {50});
+  s.Add({.start = 0.25,
+         .length = 0.05,
+         .from_hz = 3000,
+         .to_hz = 800,
+         .wave = kNoise,
+         .volume = 0.5,
+         .attack = 0.001,
+         .release = 0.1});
   return s.Finish();
 }
 
@@ -192,10 +362,27 @@ std::vector<int16_t> ExtraStab() {
 // that lands on a held sixth, with a shimmer above it.
 std::vector<int16_t> DiscoveryTaDa() {
   Sound s;
-  s.AddMelody({.length = 0.07, .wave = kSquare, .volume = 0.5, .release = 0.03}, 0.1, {74, 79, 74, 79});
-  s.Add({.start = 0.4, .length = 0.35, .from_hz = Midi(88), .to_hz = Midi(88), .wave = kTriangle, .volume = 0.6, .release = 0.2, .vibrato_hz = 7, .vibrato_depth = 0.01});
-  s.AddMelody({.start = 0.4, .length = 0.05, .wave = kSine, .volume = 0.25, .release = 0.06, .decay = 6}, 0.06, {83, 88, 91, 95});
-  s.Add({.start = 0.4, .length = 0.35, .from_hz = Midi(55), .to_hz = Midi(55), .wave = kSaw, .volume = 0.35, .release = 0.2});
+  s.AddMelody({.length = 0.07, .wave = kSquare, .volume = 0.5, .release = 0.03}, 0.1,
+              {74, 79, 74, 79});
+  s.Add({.start = 0.4,
+         .length = 0.35,
+         .from_hz = Midi(88),
+         .to_hz = Midi(88),
+         .wave = kTriangle,
+         .volume = 0.6,
+         .release = 0.2,
+         .vibrato_hz = 7,
+         .vibrato_depth = 0.01});
+  s.AddMelody(
+      {.start = 0.4, .length = 0.05, .wave = kSine, .volume = 0.25, .release = 0.06, .decay = 6},
+      0.06, {83, 88, 91, 95});
+  s.Add({.start = 0.4,
+         .length = 0.35,
+         .from_hz = Midi(55),
+         .to_hz = Midi(55),
+         .wave = kSaw,
+         .volume = 0.35,
+         .release = 0.2});
   return s.Finish();
 }
 
@@ -217,7 +404,13 @@ std::vector<int16_t> FriendTune() {
   Sound s;
   const Note lead{.wave = kSquare, .volume = 0.45, .release = 0.03};
   double start = 0;
-  for (const auto& [midi, length] : {std::pair{67, 0.18}, {71, 0.09}, {74, 0.18}, {71, 0.09}, {76, 0.18}, {74, 0.09}, {79, 0.4}}) {
+  for (const auto& [midi, length] : {std::pair{67, 0.18},
+                                     {71, 0.09},
+                                     {74, 0.18},
+                                     {71, 0.09},
+                                     {76, 0.18},
+                                     {74, 0.09},
+                                     {79, 0.4}}) {
     Note note = lead;
     note.start = start;
     note.length = length * 0.8;
@@ -225,8 +418,10 @@ std::vector<int16_t> FriendTune() {
     s.Add(note);
     start += length;
   }
-  s.AddChord({.start = 0.81, .length = 0.3, .wave = kTriangle, .volume = 0.3, .release = 0.15}, {71, 76});
-  s.AddMelody({.length = 0.1, .wave = kSaw, .volume = 0.35, .release = 0.05}, 0.27, {43, 47, 50, 43});
+  s.AddChord({.start = 0.81, .length = 0.3, .wave = kTriangle, .volume = 0.3, .release = 0.15},
+             {71, 76});
+  s.AddMelody({.length = 0.1, .wave = kSaw, .volume = 0.35, .release = 0.05}, 0.27,
+              {43, 47, 50, 43});
   return s.Finish();
 }
 
@@ -235,18 +430,63 @@ std::vector<int16_t> FriendTune() {
 // plays, so the hit is heard even on a laptop.
 std::vector<int16_t> EnemyHit() {
   Sound s;
-  s.Add({.length = 0.02, .from_hz = 7000, .to_hz = 3500, .wave = kNoise, .volume = 0.8, .attack = 0.0005, .release = 0.05, .decay = 30});
-  s.Add({.length = 0.03, .from_hz = 900, .to_hz = 420, .wave = kTriangle, .volume = 0.7, .attack = 0.0005, .release = 0.05, .decay = 30});
-  s.Add({.length = 0.05, .from_hz = 170, .to_hz = 80, .wave = kSine, .volume = 0.5, .attack = 0.001, .release = 0.06, .decay = 25});
+  s.Add({.length = 0.02,
+         .from_hz = 7000,
+         .to_hz = 3500,
+         .wave = kNoise,
+         .volume = 0.8,
+         .attack = 0.0005,
+         .release = 0.05,
+         .decay = 30});
+  s.Add({.length = 0.03,
+         .from_hz = 900,
+         .to_hz = 420,
+         .wave = kTriangle,
+         .volume = 0.7,
+         .attack = 0.0005,
+         .release = 0.05,
+         .decay = 30});
+  s.Add({.length = 0.05,
+         .from_hz = 170,
+         .to_hz = 80,
+         .wave = kSine,
+         .volume = 0.5,
+         .attack = 0.001,
+         .release = 0.06,
+         .decay = 25});
   return s.Finish();
 }
 
 // Time turning back: a wobbling tone that sinks and then climbs.
 std::vector<int16_t> TimeWarp() {
   Sound s;
-  s.Add({.length = 0.55, .from_hz = 700, .to_hz = 220, .wave = kSine, .attack = 0.05, .release = 0.02, .vibrato_hz = 9, .vibrato_depth = 0.08});
-  s.Add({.start = 0.55, .length = 0.5, .from_hz = 220, .to_hz = 1000, .wave = kSine, .attack = 0.02, .release = 0.15, .vibrato_hz = 9, .vibrato_depth = 0.08});
-  s.Add({.start = 0.05, .length = 1.0, .from_hz = 1400, .to_hz = 1400, .wave = kTriangle, .volume = 0.15, .attack = 0.2, .release = 0.15, .vibrato_hz = 3, .vibrato_depth = 0.05});
+  s.Add({.length = 0.55,
+         .from_hz = 700,
+         .to_hz = 220,
+         .wave = kSine,
+         .attack = 0.05,
+         .release = 0.02,
+         .vibrato_hz = 9,
+         .vibrato_depth = 0.08});
+  s.Add({.start = 0.55,
+         .length = 0.5,
+         .from_hz = 220,
+         .to_hz = 1000,
+         .wave = kSine,
+         .attack = 0.02,
+         .release = 0.15,
+         .vibrato_hz = 9,
+         .vibrato_depth = 0.08});
+  s.Add({.start = 0.05,
+         .length = 1.0,
+         .from_hz = 1400,
+         .to_hz = 1400,
+         .wave = kTriangle,
+         .volume = 0.15,
+         .attack = 0.2,
+         .release = 0.15,
+         .vibrato_hz = 3,
+         .vibrato_depth = 0.05});
   return s.Finish();
 }
 
@@ -254,11 +494,31 @@ std::vector<int16_t> TimeWarp() {
 // enough to be heard over the message being typed.
 std::vector<int16_t> TrapSnap() {
   Sound s;
-  s.Add({.length = 0.03, .from_hz = 11000, .to_hz = 3000, .wave = kNoise, .attack = 0.0005, .release = 0.04});
-  s.Add({.length = 0.08, .from_hz = 140, .to_hz = 60, .wave = kSine, .volume = 0.8, .attack = 0.001, .release = 0.05, .decay = 12});
+  s.Add({.length = 0.03,
+         .from_hz = 11000,
+         .to_hz = 3000,
+         .wave = kNoise,
+         .attack = 0.0005,
+         .release = 0.04});
+  s.Add({.length = 0.08,
+         .from_hz = 140,
+         .to_hz = 60,
+         .wave = kSine,
+         .volume = 0.8,
+         .attack = 0.001,
+         .release = 0.05,
+         .decay = 12});
   // Inharmonic partials of a struck steel bar.
   for (const auto& [hz, volume] : {std::pair{1310.0, 0.5}, {2230.0, 0.35}, {3610.0, 0.2}}) {
-    s.Add({.start = 0.01, .length = 0.45, .from_hz = hz, .to_hz = hz * 0.99, .wave = kSine, .volume = volume, .attack = 0.001, .release = 0.1, .decay = 6});
+    s.Add({.start = 0.01,
+           .length = 0.45,
+           .from_hz = hz,
+           .to_hz = hz * 0.99,
+           .wave = kSine,
+           .volume = volume,
+           .attack = 0.001,
+           .release = 0.1,
+           .decay = 6});
   }
   return s.Finish();
 }
@@ -267,9 +527,15 @@ std::vector<int16_t> TrapSnap() {
 // the cadence I, IV, V, I, ending on a full chord.
 std::vector<int16_t> CastleFanfare() {
   Sound s;
-  const Note brass{.wave = kSaw, .volume = 0.35, .attack = 0.03, .release = 0.06, .vibrato_hz = 5, .vibrato_depth = 0.004};
+  const Note brass{.wave = kSaw,
+                   .volume = 0.35,
+                   .attack = 0.03,
+                   .release = 0.06,
+                   .vibrato_hz = 5,
+                   .vibrato_depth = 0.004};
   double start = 0;
-  for (const auto& [midi, length] : {std::pair{70, 0.3}, {75, 0.15}, {74, 0.15}, {72, 0.3}, {77, 0.3}, {82, 0.5}}) {
+  for (const auto& [midi, length] :
+       {std::pair{70, 0.3}, {75, 0.15}, {74, 0.15}, {72, 0.3}, {77, 0.3}, {82, 0.5}}) {
     Note note = brass;
     note.start = start;
     note.length = length * 0.9;
@@ -283,14 +549,25 @@ std::vector<int16_t> CastleFanfare() {
     double length;
     std::initializer_list<int> notes;
   };
-  for (const Chord& chord : {Chord{0.0, 0.28, {58, 62, 65}}, {0.3, 0.28, {63, 67, 70}}, {0.6, 0.28, {65, 69, 72}}, {0.9, 0.28, {63, 65, 69}}, {1.2, 0.45, {58, 62, 65, 70}}}) {
+  for (const Chord& chord : {Chord{0.0, 0.28, {58, 62, 65}},
+                             {0.3, 0.28, {63, 67, 70}},
+                             {0.6, 0.28, {65, 69, 72}},
+                             {0.9, 0.28, {63, 65, 69}},
+                             {1.2, 0.45, {58, 62, 65, 70}}}) {
     pad.start = chord.start;
     pad.length = chord.length;
     pad.release = chord.length > 0.3 ? 0.2 : 0.06;
     s.AddChord(pad, chord.notes);
   }
-  s.AddMelody({.length = 0.26, .wave = kSaw, .volume = 0.3, .release = 0.05}, 0.3, {46, 51, 53, 41});
-  s.Add({.start = 1.2, .length = 0.45, .from_hz = Midi(34), .to_hz = Midi(34), .wave = kSaw, .volume = 0.3, .release = 0.2});
+  s.AddMelody({.length = 0.26, .wave = kSaw, .volume = 0.3, .release = 0.05}, 0.3,
+              {46, 51, 53, 41});
+  s.Add({.start = 1.2,
+         .length = 0.45,
+         .from_hz = Midi(34),
+         .to_hz = Midi(34),
+         .wave = kSaw,
+         .volume = 0.3,
+         .release = 0.2});
   return s.Finish();
 }
 

@@ -35,9 +35,9 @@ namespace {
 
 constexpr int kMargin = 8;
 constexpr int kLabelWidth = 150;
-constexpr int kFramePixels = 2;         // per 10 ms of sound
+constexpr int kFramePixels = 2;  // per 10 ms of sound
 constexpr double kFrameSeconds = 0.010;
-constexpr int kLongestFrames = 200;     // two seconds
+constexpr int kLongestFrames = 200;  // two seconds
 constexpr int kSpectrumRows = 48;
 constexpr int kLevelRows = 20;
 constexpr int kRowPitch = kSpectrumRows + kLevelRows + 10;
@@ -100,10 +100,15 @@ void DrawRow(Canvas& sheet, int top, std::string_view file, const std::vector<in
   const std::vector<double> signal = sounds::FullScaleFractions(samples);
   const sounds::SoundFigures figures = sounds::Measure(signal, sounds::kSampleRate);
   pictures::DrawText(sheet, kMargin, top + 4, std::string(file), kWhite, 2);
-  pictures::DrawText(sheet, kMargin, top + 22, "LUFS " + Figure("%.1f", figures.loudness_lufs), kAqua);
-  pictures::DrawText(sheet, kMargin, top + 31, "SMALL SPEAKER " + Figure("%.1f", figures.small_speaker_lufs), kLilac);
-  pictures::DrawText(sheet, kMargin, top + 40, "OVER 300 HZ " + Figure("%.0f", 100 * figures.share_above_300_hz) + " PCT", kLeaf);
-  pictures::DrawText(sheet, kMargin, top + 49, "TAIL " + Figure("%.0f", -figures.tail_db) + " DB", kPink);
+  pictures::DrawText(sheet, kMargin, top + 22, "LUFS " + Figure("%.1f", figures.loudness_lufs),
+                     kAqua);
+  pictures::DrawText(sheet, kMargin, top + 31,
+                     "SMALL SPEAKER " + Figure("%.1f", figures.small_speaker_lufs), kLilac);
+  pictures::DrawText(sheet, kMargin, top + 40,
+                     "OVER 300 HZ " + Figure("%.0f", 100 * figures.share_above_300_hz) + " PCT",
+                     kLeaf);
+  pictures::DrawText(sheet, kMargin, top + 49, "TAIL " + Figure("%.0f", -figures.tail_db) + " DB",
+                     kPink);
   pictures::DrawText(sheet, kMargin, top + 58, "PEAK " + Figure("%.1f", figures.peak_dbfs), kGold);
 
   const int left = kMargin + kLabelWidth;
@@ -113,14 +118,19 @@ void DrawRow(Canvas& sheet, int top, std::string_view file, const std::vector<in
   for (int f = 0; f < frames; ++f) {
     const size_t centre = static_cast<size_t>(f) * frame + frame / 2;
     for (int row = 0; row < kSpectrumRows; ++row) {
-      const double hz = kLowestHz * std::pow(kHighestHz / kLowestHz, (kSpectrumRows - 1 - row + 0.5) / kSpectrumRows);
-      sheet.Rect(left + f * kFramePixels, top + row, kFramePixels, 1, Heat(LevelDb(samples, centre, hz)));
+      const double hz = kLowestHz * std::pow(kHighestHz / kLowestHz,
+                                             (kSpectrumRows - 1 - row + 0.5) / kSpectrumRows);
+      sheet.Rect(left + f * kFramePixels, top + row, kFramePixels, 1,
+                 Heat(LevelDb(samples, centre, hz)));
     }
   }
-  const std::vector<double> weighted = sounds::Filtered(signal, sounds::KWeighting(sounds::kSampleRate));
+  const std::vector<double> weighted =
+      sounds::Filtered(signal, sounds::KWeighting(sounds::kSampleRate));
   const std::vector<double> whole = FrameLoudness(weighted, frame);
   const std::vector<double> small = FrameLoudness(
-      sounds::Filtered(weighted, sounds::ButterworthHighPass(sounds::kSmallSpeakerHz, sounds::kSampleRate)), frame);
+      sounds::Filtered(weighted,
+                       sounds::ButterworthHighPass(sounds::kSmallSpeakerHz, sounds::kSampleRate)),
+      frame);
   const int foot = top + kSpectrumRows + 1 + kLevelRows;
   for (size_t f = 0; f < whole.size(); ++f) {
     const int x = left + static_cast<int>(f) * kFramePixels;
@@ -128,10 +138,12 @@ void DrawRow(Canvas& sheet, int top, std::string_view file, const std::vector<in
     sheet.Rect(x, foot - StripHeight(small[f]), kFramePixels, StripHeight(small[f]), kLilac);
   }
   // The loudness every sound is brought to, across the level strip.
-  sheet.Rect(left, foot - StripHeight(sounds::kTargetLoudnessLufs), kLongestFrames * kFramePixels, 1, Paint(kRed, 8));
-  std::printf("| %s | %.1f | %.1f | %.0f %% | %s | %.1f |\n", std::string(file).c_str(), figures.loudness_lufs,
-              figures.small_speaker_lufs, 100 * figures.share_above_300_hz,
-              std::isinf(figures.tail_db) ? "silent" : Figure("%.0f dB", -figures.tail_db).c_str(), figures.peak_dbfs);
+  sheet.Rect(left, foot - StripHeight(sounds::kTargetLoudnessLufs), kLongestFrames * kFramePixels,
+             1, Paint(kRed, 8));
+  std::printf("| %s | %.1f | %.1f | %.0f %% | %s | %.1f |\n", std::string(file).c_str(),
+              figures.loudness_lufs, figures.small_speaker_lufs, 100 * figures.share_above_300_hz,
+              std::isinf(figures.tail_db) ? "silent" : Figure("%.0f dB", -figures.tail_db).c_str(),
+              figures.peak_dbfs);
 }
 
 }  // namespace
@@ -144,12 +156,17 @@ int main(int argc, char** argv) {
   try {
     const auto sounds = sounds::AllSounds();
     const int rows = static_cast<int>(sounds.size());
-    Canvas sheet(2 * kMargin + kLabelWidth + kLongestFrames * kFramePixels, 2 * kMargin + 14 + rows * kRowPitch,
-                 pictures::palette::kSlate);
-    pictures::DrawText(sheet, kMargin, kMargin, "50 HZ TO 11 KHZ - AQUA LEVEL - LILAC ON SMALL SPEAKER - RED TARGET",
+    Canvas sheet(2 * kMargin + kLabelWidth + kLongestFrames * kFramePixels,
+                 2 * kMargin + 14 + rows * kRowPitch, pictures::palette::kSlate);
+    pictures::DrawText(sheet, kMargin, kMargin,
+                       "50 HZ TO 11 KHZ - AQUA LEVEL - LILAC ON SMALL SPEAKER - RED TARGET",
                        pictures::palette::kPebble);
-    std::printf("| Sound | LUFS | Small speaker LUFS | Energy over 300 Hz | Tail | Peak dBFS |\n|---|---|---|---|---|---|\n");
-    for (int i = 0; i < rows; ++i) DrawRow(sheet, kMargin + 14 + i * kRowPitch, sounds[static_cast<size_t>(i)].file, sounds[static_cast<size_t>(i)].make());
+    std::printf(
+        "| Sound | LUFS | Small speaker LUFS | Energy over 300 Hz | Tail | Peak dBFS "
+        "|\n|---|---|---|---|---|---|\n");
+    for (int i = 0; i < rows; ++i)
+      DrawRow(sheet, kMargin + 14 + i * kRowPitch, sounds[static_cast<size_t>(i)].file,
+              sounds[static_cast<size_t>(i)].make());
     pictures::WriteBmp(argv[1], sheet);
     return 0;
   } catch (const std::exception& error) {

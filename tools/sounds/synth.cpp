@@ -50,7 +50,8 @@ double BandLimited(Wave wave, double cycle, double hz) {
         weight = (k % 2 == 1 ? 2 : -2) / (std::numbers::pi * k);
         break;
       case Wave::kTriangle:
-        weight = k % 2 == 0 ? 0 : (k % 4 == 1 ? 8 : -8) / (std::numbers::pi * std::numbers::pi * k * k);
+        weight =
+            k % 2 == 0 ? 0 : (k % 4 == 1 ? 8 : -8) / (std::numbers::pi * std::numbers::pi * k * k);
         break;
       case Wave::kSine:
       case Wave::kNoise:
@@ -65,7 +66,8 @@ double BandLimited(Wave wave, double cycle, double hz) {
   return sum;
 }
 
-double Oscillator(Wave wave, double phase, double hz, uint32_t& noise_state, double& noise_value, double& last_phase) {
+double Oscillator(Wave wave, double phase, double hz, uint32_t& noise_state, double& noise_value,
+                  double& last_phase) {
   const double cycle = phase - std::floor(phase);
   switch (wave) {
     case Wave::kSine:
@@ -103,7 +105,8 @@ void Sound::Add(const Note& note) {
     const double t = static_cast<double>(i) / kSampleRate;
     double hz = note.from_hz * std::pow(ratio, std::min(1.0, t / note.length));
     hz *= 1 + note.vibrato_depth * std::sin(2 * std::numbers::pi * note.vibrato_hz * t);
-    mix_[first + i] += note.volume * Envelope(note, t) * Oscillator(note.wave, phase, hz, noise_state, noise_value, last_phase);
+    mix_[first + i] += note.volume * Envelope(note, t) *
+                       Oscillator(note.wave, phase, hz, noise_state, noise_value, last_phase);
     phase += hz / kSampleRate;
   }
 }
@@ -131,7 +134,8 @@ std::vector<int16_t> Sound::Finish() const {
   for (size_t i = 0; i < levelled.size(); ++i) {
     double edge = 1;
     if (i < fade) edge = static_cast<double>(i) / fade;
-    if (levelled.size() - i <= fade) edge = std::min(edge, static_cast<double>(levelled.size() - 1 - i) / fade);
+    if (levelled.size() - i <= fade)
+      edge = std::min(edge, static_cast<double>(levelled.size() - 1 - i) / fade);
     samples[i] = static_cast<int16_t>(std::lround(levelled[i] * edge * 32767));
   }
   return samples;

@@ -13,10 +13,10 @@ inline constexpr int kSampleRate = 22050;
 enum class Wave { kSine, kSquare, kTriangle, kSaw, kNoise };
 
 struct Note {
-  double start = 0;       // seconds from the start of the sound
-  double length = 0.1;    // seconds until the release begins
-  double from_hz = 440;   // the pitch glides from here...
-  double to_hz = 440;     // ...to here over the length, then holds
+  double start = 0;      // seconds from the start of the sound
+  double length = 0.1;   // seconds until the release begins
+  double from_hz = 440;  // the pitch glides from here...
+  double to_hz = 440;    // ...to here over the length, then holds
   Wave wave = Wave::kSquare;
   double volume = 1.0;
   double attack = 0.005;  // seconds of rise

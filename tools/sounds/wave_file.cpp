@@ -30,7 +30,8 @@ std::string EncodeWave(const std::vector<int16_t>& samples, int sample_rate) {
   return out;
 }
 
-void WriteWave(const std::filesystem::path& path, const std::vector<int16_t>& samples, int sample_rate) {
+void WriteWave(const std::filesystem::path& path, const std::vector<int16_t>& samples,
+               int sample_rate) {
   const std::string bytes = EncodeWave(samples, sample_rate);
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));

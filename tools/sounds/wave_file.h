@@ -12,6 +12,7 @@ namespace pelun3::sounds {
 std::string EncodeWave(const std::vector<int16_t>& samples, int sample_rate);
 
 // Throws std::runtime_error when the file cannot be written.
-void WriteWave(const std::filesystem::path& path, const std::vector<int16_t>& samples, int sample_rate);
+void WriteWave(const std::filesystem::path& path, const std::vector<int16_t>& samples,
+               int sample_rate);
 
 }  // namespace pelun3::sounds

@@ -28,8 +28,8 @@ std::string Where(size_t index) { return "line " + std::to_string(index + 1) + "
 std::vector<std::string> ConvertTableSource(std::string_view utf8_source, size_t line_count) {
   const std::vector<std::string_view> source_lines = SplitLines(utf8_source);
   if (source_lines.size() > line_count) {
-    throw TableSourceError(Where(line_count) + "the file holds " + std::to_string(line_count) + " lines, the source has " +
-                           std::to_string(source_lines.size()));
+    throw TableSourceError(Where(line_count) + "the file holds " + std::to_string(line_count) +
+                           " lines, the source has " + std::to_string(source_lines.size()));
   }
   std::vector<std::string> lines;
   lines.reserve(line_count);
@@ -38,7 +38,8 @@ std::vector<std::string> ConvertTableSource(std::string_view utf8_source, size_t
       throw TableSourceError(Where(i) + "a CR or 0x1A byte would split the line or end the file");
     }
     std::optional<std::string> sjis = Utf8ToCp932(source_lines[i]);
-    if (!sjis) throw TableSourceError(Where(i) + "not encodable in CP932: " + std::string(source_lines[i]));
+    if (!sjis)
+      throw TableSourceError(Where(i) + "not encodable in CP932: " + std::string(source_lines[i]));
     lines.push_back(std::move(*sjis));
   }
   lines.resize(line_count);

@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     std::ostringstream source;
     source << file.rdbuf();
     pelun3::TextLineWriter writer;
-    for (const std::string& line : pelun3::tables::ConvertTableSource(source.str(), std::stoul(argv[3]))) writer.Line(line);
+    for (const std::string& line :
+         pelun3::tables::ConvertTableSource(source.str(), std::stoul(argv[3])))
+      writer.Line(line);
     writer.WriteTo(argv[2]);
     return 0;
   } catch (const std::exception& error) {
