@@ -121,6 +121,28 @@ TEST(TablesTest, ItemsWithAnEffectAreNamedOnceAndTheRestStayEmpty) {
   ExpectFitsTheListBox(items);
 }
 
+// Items 31 to 35 pay money when used: each is named for the coin it pays, and
+// no other item carries a price in its name, so none promises money it does
+// not give (a toy coin that paid real money read as a slip).
+TEST(TablesTest, TheItemsThatPayAreNamedForTheirCoinAndNoOthers) {
+  const std::vector<std::string> items = Table("item.dat");
+  ASSERT_EQ(items.size(), kLines);
+  struct Row {
+    size_t item;
+    const char* coin;
+  };
+  const Row payers[] = {{31, "10円"}, {32, "10円"}, {33, "5円"}, {34, "5円"}, {35, "5円"}};
+  for (const Row& row : payers) {
+    const std::string name = Cp932ToUtf8(items[row.item]);
+    EXPECT_NE(name.find(row.coin), std::string::npos) << "item " << row.item << ": " << name;
+  }
+  for (size_t i = 0; i < kLines; ++i) {
+    if (i >= 31 && i <= 35) continue;
+    const std::string name = Cp932ToUtf8(items[i]);
+    EXPECT_EQ(name.find("円"), std::string::npos) << "item " << i << ": " << name;
+  }
+}
+
 TEST(TablesTest, ShopLineKNamesItem100PlusK) {
   const std::vector<std::string> shop = Table("shop.dat");
   const std::vector<std::string> items = Table("item.dat");
