@@ -18,10 +18,17 @@ void AdvanceTimedState(int32_t& count) {
   if (count > kTimedStateLastCount) count = 0;
 }
 
+// A press costs 2 days, and one press in five 2 more.
+constexpr int32_t kAdventureDays = 2;
+constexpr int32_t kLongAdventureExtraDays = 2;
+constexpr int32_t kLongAdventureChance = 5;
+
 void SpendDays(Game& game) {
   int32_t& days_left = game.state.tmy.days_left;
-  days_left = wrap::Sub(days_left, 2);
-  if (game.random.Random(5) == 0) days_left = wrap::Sub(days_left, 2);
+  days_left = wrap::Sub(days_left, kAdventureDays);
+  if (game.random.Random(kLongAdventureChance) == 0) {
+    days_left = wrap::Sub(days_left, kLongAdventureExtraDays);
+  }
 }
 
 // The category roll is drawn even under fever, which then throws it away and

@@ -23,8 +23,8 @@ Outcome GoldReward(Game& game, const std::string& text_before, int32_t base_gold
 // with the stored level, never the tripled one that is shown.
 Outcome Attack(Game& game, const std::string& text_before, int32_t enemy_strength) {
   const Tmy& tmy = game.state.tmy;
-  return Damage(text_before, wrap::Sub(wrap::Add(tmy.lv, enemy_strength), tmy.stat_vit),
-                Sjis("ダメージ受けた！"));
+  const int32_t formula = wrap::Of(int64_t{tmy.lv} + enemy_strength - tmy.stat_vit);
+  return Damage(text_before, formula, Sjis("ダメージ受けた！"));
 }
 
 Outcome EnemyDefeatedGold(Game& game) {
@@ -90,11 +90,11 @@ Outcome Witch(Game& game) {
     return GoldReward(
         game, Sjis("魔女が現れた!!\rあなたの攻撃\r敵を粉砕した!!\r経験値1かくとく！\rお金"), 16, 1);
   }
-  const int32_t hp = game.state.tmy.hp;
-  const int32_t halved = wrap::Add(wrap::Div(hp, 2), 1);
+  // The change that takes hp to hp div 2 + 1.
+  const int64_t hp = game.state.tmy.hp;
   return {colour::kRed,
           Sjis("魔女が現れた!!\r魔法をかけられた!!\rHPが半分になった"),
-          {.hp = wrap::Sub(halved, hp)}};
+          {.hp = wrap::Of(hp / 2 + 1 - hp)}};
 }
 
 constexpr Event kEnemyDefeatedGold{"teki.wav", "teki.bmp", EnemyDefeatedGold};

@@ -35,7 +35,7 @@ void Revive(Game& game, DeferredPictureErrors& pictures) {
   pictures.LoadPicture("angel.bmp");
   game.screen.ShowText(Sjis("・・・・・なんとアナタは聖ペテロの力によって復活した!!"));
   tmy.achievements.angel_count = wrap::Add(tmy.achievements.angel_count, 1);
-  tmy.hp = wrap::Add(wrap::Div(tmy.max_hp, 10), 1);
+  tmy.hp = wrap::Of(int64_t{tmy.max_hp} / 10 + 1);
 }
 
 // The shop or item panel is left as it is; only the record entry may follow.

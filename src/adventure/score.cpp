@@ -15,28 +15,28 @@ namespace {
 
 // Each value counts from where a new game starts it, so a fresh run scores
 // only the random term. The weights are the game's own, not the rounder ones
-// of the tips text.
+// of the tips text. The counts are exact; the sum wraps once at the end.
 struct Weight {
-  int32_t weight;
-  int32_t (*counted)(const GameState& state);
+  int64_t weight;
+  int64_t (*counted)(const GameState& state);
 };
 
 constexpr std::array<Weight, 15> kWeights{{
-    {10, [](const GameState& s) { return wrap::Sub(kHeroStart.days_left, s.tmy.days_left); }},
-    {400, [](const GameState& s) { return s.tmy.nakama; }},
-    {10, [](const GameState& s) { return wrap::Sub(s.tmy.hp, kHeroStart.hp); }},
-    {10, [](const GameState& s) { return wrap::Sub(s.tmy.mp, kHeroStart.mp); }},
-    {1000, [](const GameState& s) { return wrap::Sub(ShownLevel(s), kHeroStart.lv); }},
-    {10, [](const GameState& s) { return wrap::Sub(s.tmy.max_hp, kHeroStart.hp); }},
-    {9, [](const GameState& s) { return wrap::Sub(s.tmy.max_mp, kHeroStart.mp); }},
-    {200, [](const GameState& s) { return s.tmy.stat_str; }},
-    {150, [](const GameState& s) { return s.tmy.stat_vit; }},
-    {150, [](const GameState& s) { return s.tmy.stat_int; }},
-    {200, [](const GameState& s) { return s.tmy.stat_adx; }},
-    {20, [](const GameState& s) { return s.tmy.item_total; }},
-    {500, [](const GameState& s) { return s.tmy.rare; }},
-    {5, [](const GameState& s) { return s.tmy.gold; }},
-    {300, [](const GameState& s) { return s.tmy.map_no; }},
+    {10, [](const GameState& s) { return kHeroStart.days_left - int64_t{s.tmy.days_left}; }},
+    {400, [](const GameState& s) { return int64_t{s.tmy.nakama}; }},
+    {10, [](const GameState& s) { return int64_t{s.tmy.hp} - kHeroStart.hp; }},
+    {10, [](const GameState& s) { return int64_t{s.tmy.mp} - kHeroStart.mp; }},
+    {1000, [](const GameState& s) { return int64_t{ShownLevel(s)} - kHeroStart.lv; }},
+    {10, [](const GameState& s) { return int64_t{s.tmy.max_hp} - kHeroStart.hp; }},
+    {9, [](const GameState& s) { return int64_t{s.tmy.max_mp} - kHeroStart.mp; }},
+    {200, [](const GameState& s) { return int64_t{s.tmy.stat_str}; }},
+    {150, [](const GameState& s) { return int64_t{s.tmy.stat_vit}; }},
+    {150, [](const GameState& s) { return int64_t{s.tmy.stat_int}; }},
+    {200, [](const GameState& s) { return int64_t{s.tmy.stat_adx}; }},
+    {20, [](const GameState& s) { return int64_t{s.tmy.item_total}; }},
+    {500, [](const GameState& s) { return int64_t{s.tmy.rare}; }},
+    {5, [](const GameState& s) { return int64_t{s.tmy.gold}; }},
+    {300, [](const GameState& s) { return int64_t{s.tmy.map_no}; }},
 }};
 
 constexpr int32_t kGaugeSmallMax = 9999;
@@ -50,9 +50,9 @@ std::string FourDigits(int64_t group) {
 }  // namespace
 
 int32_t WeightedScore(const GameState& state, int32_t random_term) {
-  int32_t score = random_term;
-  for (const Weight& w : kWeights) score = wrap::Add(score, wrap::Mul(w.weight, w.counted(state)));
-  return score;
+  int64_t score = random_term;
+  for (const Weight& w : kWeights) score += w.weight * w.counted(state);
+  return wrap::Of(score);
 }
 
 std::string FormatScore(int32_t value) {

@@ -44,10 +44,9 @@ Outcome Spring(Game& game, const Trap& trap) {
             Sjis(trap.disarmed),
             {.exp = trap.mp_cost, .mp = wrap::Sub(0, trap.mp_cost)}};
   }
-  const int32_t spread = game.random.Random(trap.damage_spread);
-  const int32_t formula = wrap::Sub(
-      wrap::Add(wrap::Add(spread, wrap::Mul(trap.level_factor, tmy.lv)), trap.damage_offset),
-      tmy.stat_adx);
+  const int64_t spread = game.random.Random(trap.damage_spread);
+  const int32_t formula =
+      wrap::Of(spread + int64_t{trap.level_factor} * tmy.lv + trap.damage_offset - tmy.stat_adx);
   return Damage(Sjis(trap.sprung), formula, Sjis("ダメージうけた"));
 }
 

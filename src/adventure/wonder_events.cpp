@@ -10,11 +10,12 @@ namespace pelun3 {
 
 namespace {
 
-// The gold grows by half, rounded up: gold + (gold + 1) div 2.
+// The gold grows by half, rounded up: gold + (gold + 1) div 2. The sum wraps
+// before it is halved, as the game's numbers always did.
 Outcome DreamCastle(Game& game) {
   return {colour::kYellow,
           Sjis("夢のザルバロス城を発見した！\rお金が1.5倍になった!!"),
-          {.gold = wrap::Div(wrap::Add(game.state.tmy.gold, 1), 2), .days_left = -10}};
+          {.gold = wrap::Add(game.state.tmy.gold, 1) / 2, .days_left = -10}};
 }
 
 Outcome Nothing(Game&) { return {colour::kWhite, Sjis("なにもおきなかった。"), {.days_left = -1}}; }

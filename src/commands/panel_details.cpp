@@ -18,7 +18,7 @@ PanelMode CurrentPanelMode(const Screen& screen) {
   return PanelMode::kNeither;
 }
 
-int32_t ShopPrice(int32_t position) { return wrap::Mul(wrap::Add(position, 1), kPriceStep); }
+int32_t ShopPrice(int32_t position) { return wrap::Of((int64_t{position} + 1) * kPriceStep); }
 
 std::optional<int32_t> ShopItemNumber(int32_t position) {
   if (position < 0 || position > kItemNumbers - 1 - kFirstGood) return std::nullopt;

@@ -19,7 +19,6 @@ class TickSchedule {
 
   explicit TickSchedule(std::chrono::nanoseconds interval) : interval_(interval) {}
 
-  std::chrono::nanoseconds Interval() const { return interval_; }
   bool Running() const { return running_; }
 
   // The timer is switched on at `now`: the first tick falls due an interval

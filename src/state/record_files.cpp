@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 
+#include "state/file_writing.h"
 #include "state/game_error.h"
 #include "state/path_text.h"
 #include "state/sjis.h"

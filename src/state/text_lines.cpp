@@ -88,8 +88,4 @@ void TextLineWriter::Line(std::string_view text) {
 
 void TextLineWriter::Number(int32_t value) { Line(std::to_string(value)); }
 
-void TextLineWriter::WriteTo(const std::filesystem::path& path) const {
-  WriteFileAtomically(path, bytes_);
-}
-
 }  // namespace pelun3

@@ -13,7 +13,6 @@
 #include <string_view>
 
 #include "state/file_reading.h"
-#include "state/file_writing.h"
 
 namespace pelun3 {
 
@@ -43,15 +42,13 @@ class TextLineReader {
   size_t end_ = 0;  // the first 0x1A, or the size
 };
 
-// Collects lines and writes them, CR LF after each, through a temporary file
-// in the same folder that is flushed and renamed over the target, so a failed
-// write leaves the previous file whole. Throws IoError with the errno.
+// Collects the bytes of a file, CR LF after each line; the caller writes them
+// with WriteFileAtomically, like every file of the game.
 class TextLineWriter {
  public:
   void Line(std::string_view text);
   void Number(int32_t value);
   const std::string& Bytes() const { return bytes_; }
-  void WriteTo(const std::filesystem::path& path) const;
 
  private:
   std::string bytes_;

@@ -29,4 +29,13 @@ constexpr int32_t Div(int32_t a, int32_t b) {
   return a / b;
 }
 
+// A formula of several steps is computed exactly in 64 bits and wrapped once,
+// on assignment: sums, differences and products keep their low 32 bits
+// whatever the order of wrapping, so the result is the one of wrapping every
+// step. Only a division needs its operand wrapped first. The exact value must
+// fit in 64 bits, as a few sums and products of game numbers always do.
+constexpr int32_t Of(int64_t exact) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(exact)));
+}
+
 }  // namespace pelun3::wrap

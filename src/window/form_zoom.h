@@ -36,7 +36,6 @@ class FormZoom {
   // corner at `origin` of the window (its own top left in a window, the
   // centred game on a full screen).
   void Apply(int scale, QPoint origin);
-  QPoint Origin() const { return origin_; }
   // The game's rectangle in the window.
   QRect GameRect() const { return {origin_, DesignSize() * scale_}; }
 

@@ -18,7 +18,6 @@ class ScreenMode final : public QObject {
  public:
   ScreenMode(QWidget& form, const FormControls& controls);
 
-  int Zoom() const { return zoom_; }
   bool FullScreen() const { return full_screen_; }
   // The window's zoom, 1 to kMaxZoom. On the full screen it is kept for
   // when the window comes back.

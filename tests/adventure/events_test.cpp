@@ -561,7 +561,44 @@ INSTANTIATE_TEST_SUITE_P(
         DamageRow{"HardTrap", EventGroup::kHardTrap, 0, 4, 0, 1, 2, 9, kHardTrap, kSuffered},
         DamageRow{"HardTrapLowDraw", EventGroup::kHardTrap, 0, 4, 0, 1, 0, 7, kHardTrap, kSuffered},
         DamageRow{"Trap", EventGroup::kTrap, 0, 4, 0, 1, 1, 5, kTrap, kSuffered},
-        DamageRow{"TrapLowDraw", EventGroup::kTrap, 0, 4, 0, 1, 0, 4, kTrap, kSuffered}),
+        DamageRow{"TrapLowDraw", EventGroup::kTrap, 0, 4, 0, 1, 0, 4, kTrap, kSuffered},
+        // Far beyond any run the formulas wrap round like every game number.
+        DamageRow{"ExtraAtTheTopLevelWrapsToAtLeastOne",
+                  EventGroup::kFight,
+                  13,
+                  INT32_MAX,
+                  0,
+                  0,
+                  {},
+                  1,
+                  kExtra,
+                  kTaken},
+        DamageRow{"EnemyAtTheLowestLevelWrapsToTheTop",
+                  EventGroup::kFight,
+                  6,
+                  INT32_MIN,
+                  1,
+                  0,
+                  {},
+                  INT32_MAX,
+                  kEnemy,
+                  kTaken},
+        DamageRow{"BossAgainstTheLowestVitalityWrapsToAtLeastOne",
+                  EventGroup::kFight,
+                  14,
+                  0,
+                  INT32_MIN,
+                  0,
+                  {},
+                  1,
+                  kBoss,
+                  kTaken},
+        DamageRow{"HardTrapAtAHugeLevelWrapsToAtLeastOne", EventGroup::kHardTrap, 0, 1 << 30, 0, 0,
+                  2, 1, kHardTrap, kSuffered},
+        DamageRow{"TrapAtTheTopLevelWrapsToAtLeastOne", EventGroup::kTrap, 0, INT32_MAX, 0, 0, 0, 1,
+                  kTrap, kSuffered},
+        DamageRow{"TrapAgainstTheLowestAgilityWrapsToTheTop", EventGroup::kTrap, 0, -2, 0,
+                  INT32_MIN, 0, INT32_MAX, kTrap, kSuffered}),
     testing::RowName());
 
 struct MpRow {
@@ -608,7 +645,8 @@ TEST_P(WitchHalvingTest, LeavesHpDivTwoPlusOne) {
 INSTANTIATE_TEST_SUITE_P(Rows, WitchHalvingTest,
                          ::testing::Values(ValueRow{1, 1}, ValueRow{2, 2}, ValueRow{3, 2},
                                            ValueRow{10, 6}, ValueRow{11, 6}, ValueRow{0, 1},
-                                           ValueRow{-5, -1}));
+                                           ValueRow{-5, -1}, ValueRow{INT32_MAX, 1073741824},
+                                           ValueRow{INT32_MIN, -1073741823}));
 
 class DreamCastleTest : public OneEventTest, public ::testing::WithParamInterface<ValueRow> {};
 

@@ -1,27 +1,28 @@
 // Whole runs played headless through the core with a real random source: from
 // the new-game values, adventure presses and timer ticks until the run ends,
 // checking after every refresh what the refresh promises to keep.
-#include <numeric>
-
 #include <gtest/gtest.h>
 
 #include "adventure/adventure_fixture.h"
 #include "adventure/adventure_turn.h"
 #include "adventure/refresh_status.h"
 #include "state/sjis.h"
+#include "support/refresh_invariants.h"
 
 namespace pelun3 {
 namespace {
 
 using testing::FakeScreen;
 
-void ExpectRefreshInvariants(const Tmy& tmy) {
-  EXPECT_LE(tmy.hp, tmy.max_hp);
-  EXPECT_GE(tmy.mp, 0);
-  EXPECT_LE(tmy.mp, tmy.max_mp);
-  EXPECT_EQ(tmy.item_total, std::accumulate(tmy.item_count.begin(), tmy.item_count.end(), 0));
-  EXPECT_GE(tmy.map_no, 0);
-  EXPECT_LE(tmy.achievements.angel_count, 99);
+// Runs one handler that ends in a refresh and checks what the refresh keeps;
+// a refresh that revived the hero has not capped the counters yet.
+template <typename Handler>
+void PlayAndCheck(Game& game, Handler handler) {
+  const int32_t revivals = game.state.tmy.achievements.angel_count;
+  handler(game);
+  const bool counters_capped = game.state.tmy.achievements.angel_count == revivals;
+  for (const std::string& rule : testing::BrokenNumbersAfterRefresh(game.state, counters_capped))
+    ADD_FAILURE() << rule;
 }
 
 class HeadlessRunTest : public ::testing::TestWithParam<uint32_t> {};
@@ -45,12 +46,8 @@ TEST_P(HeadlessRunTest, PlaysFromANewGameToTheEndOfTheRun) {
   int presses = 0;
   for (; presses < kMostPresses && screen.TimerOn(Timer::Timer2); ++presses) {
     ASSERT_TRUE(screen.Enabled(Control::bouken_b));
-    bouken_bClick(game);
-    ExpectRefreshInvariants(game.state.tmy);
-    if (screen.TimerOn(Timer::Timer2)) {
-      Timer2Timer(game);
-      ExpectRefreshInvariants(game.state.tmy);
-    }
+    PlayAndCheck(game, bouken_bClick);
+    if (screen.TimerOn(Timer::Timer2)) PlayAndCheck(game, Timer2Timer);
     if (::testing::Test::HasFailure()) break;
   }
 

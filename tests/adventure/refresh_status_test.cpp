@@ -3,6 +3,8 @@
 // title flags, each at its boundaries, with the order of the draws pinned.
 #include "adventure/refresh_status.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "adventure/adventure_fixture.h"
@@ -263,8 +265,9 @@ TEST_P(RevivalTest, RevivesWithATenthOfMaxHpPlusOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, RevivalTest,
-                         ::testing::Values(RevivalRow{10, 2}, RevivalRow{19, 2},
-                                           RevivalRow{20, 3}));
+                         ::testing::Values(RevivalRow{10, 2}, RevivalRow{19, 2}, RevivalRow{20, 3},
+                                           RevivalRow{INT32_MAX, 214748365},
+                                           RevivalRow{INT32_MIN, -214748363}));
 
 // ---- The record entry ------------------------------------------------------
 

@@ -97,6 +97,50 @@ TEST(ScoreWeight, HugeGoldWrapsRound) {
   EXPECT_EQ(WeightedScore(state, 0), 2147483643);
 }
 
+struct WrapRow {
+  const char* name;
+  std::function<void(GameState&)> change;
+  int32_t random_term;
+  int32_t points;
+};
+
+class ScoreWrapTest : public ::testing::TestWithParam<WrapRow> {};
+
+// Values far beyond any run: each weighted value and the sum wrap round in
+// 32 bits, the way the game always summed them.
+TEST_P(ScoreWrapTest, SumsFarBeyondAnyRunWrapRound) {
+  GameState state;
+  PutHeroAtStart(state);
+  GetParam().change(state);
+  EXPECT_EQ(WeightedScore(state, GetParam().random_term), GetParam().points);
+}
+
+void SetEveryCountedValue(GameState& s, int32_t value) {
+  Tmy& t = s.tmy;
+  for (int32_t* field :
+       {&t.days_left, &t.nakama, &t.hp, &t.mp, &t.lv, &t.max_hp, &t.max_mp, &t.stat_str,
+        &t.stat_vit, &t.stat_int, &t.stat_adx, &t.item_total, &t.rare, &t.gold, &t.map_no}) {
+    *field = value;
+  }
+  s.enen_boost = 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ScoreWrapTest,
+    ::testing::Values(
+        WrapRow{"DaysFarBelowZero", [](GameState& s) { s.tmy.days_left = INT32_MIN; }, 0, 3650},
+        WrapRow{"BoostedTopLevel",
+                [](GameState& s) {
+                  s.tmy.lv = INT32_MAX;
+                  s.enen_boost = 1;
+                },
+                0, -4000},
+        WrapRow{"EverythingAtTheTop", [](GameState& s) { SetEveryCountedValue(s, INT32_MAX); },
+                999999, 997305},
+        WrapRow{"EverythingAtTheBottom", [](GameState& s) { SetEveryCountedValue(s, INT32_MIN); },
+                0, 2260}),
+    testing::RowName());
+
 class ShowScoreTest : public AdventureTest {};
 
 TEST_F(ShowScoreTest, ANegativeSumIsShownAndStoredAsZero) {

@@ -2,6 +2,8 @@
 // by list position, buying, and the lines that have no item number.
 #include "commands/shop.h"
 
+#include <climits>
+
 #include <gtest/gtest.h>
 
 #include "command_test.h"
@@ -67,7 +69,14 @@ TEST_F(ShopTest, PricesFollowTheListPosition) {
   const struct {
     int32_t position;
     int32_t price;
-  } rows[] = {{0, 15}, {1, 30}, {2, 45}, {155, 2340}};
+  } rows[] = {{0, 15},
+              {1, 30},
+              {2, 45},
+              {155, 2340},
+              // Far beyond any list the price wraps round like every game number.
+              {143165576, -2147483641},
+              {INT32_MAX, INT32_MIN},
+              {-1, 0}};
   for (const auto& row : rows) EXPECT_EQ(row.price, ShopPrice(row.position)) << row.position;
 
   OpenShop();

@@ -1,6 +1,6 @@
 // What must hold of a game right after every status refresh, however it was
-// played: the caps, the item sum, the list panel's indexes, the score's range
-// and the four states a run can be in.
+// played: the numbers every refresh keeps (support/refresh_invariants), the
+// list panel's indexes and the four states a run can be in.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "state/file_writing.h"
 #include "state/text_lines.h"
 #include "tables/table_source.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
     for (const std::string& line :
          pelun3::tables::ConvertTableSource(source.str(), std::stoul(argv[3])))
       writer.Line(line);
-    writer.WriteTo(argv[2]);
+    pelun3::WriteFileAtomically(argv[2], writer.Bytes());
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", argv[1], error.what());
