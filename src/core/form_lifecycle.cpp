@@ -10,11 +10,11 @@ namespace {
 
 // Two copies on one folder would each save over what the other wrote. The
 // lock is taken before any record is read, so the second copy ends having
-// touched nothing. Where no lock can be made at all (a read-only folder, a
+// touched nothing. Where no lock can be made at all (no records folder, a
 // file system without locks) the game plays on unlocked, as it always has.
 void LockRecordsFolder(Game& game) {
   try {
-    game.session.records_lock = RecordsLock::TryTake(game.paths.Record("pelun3.lock"));
+    game.session.records_lock = RecordsLock::TryTake(game.paths.RecordsFolder());
     if (game.session.records_lock) return;
   } catch (const GameError&) {
     return;

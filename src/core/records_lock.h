@@ -1,6 +1,9 @@
-// One game at a time on a records folder: an advisory lock (flock) on a lock
-// file in the folder, held for the life of the process and let go by the
-// kernel however the process ends. The one place that makes these calls.
+// One game at a time on a records folder: an advisory lock (flock) on the
+// folder itself, held for the life of the process and let go by the kernel
+// however the process ends. A lock on a file in the folder would hold only as
+// long as that file stays: a sync tool or a cleaner that deletes it, or puts
+// something else in its place, lets the next copy lock a new file. The folder
+// stays while the records are in it. The one place that makes these calls.
 #pragma once
 
 #include <filesystem>
@@ -10,18 +13,17 @@ namespace pelun3 {
 
 class RecordsLock {
  public:
-  // Takes the lock on `file`, which is made empty when it is missing and is
-  // never written. Nothing when another process holds the lock. Throws
-  // IoError when the file cannot be opened or locked: a folder, a link or
-  // anything but a plain file in its place, a read-only folder, a file
-  // system without locks.
-  static std::optional<RecordsLock> TryTake(const std::filesystem::path& file);
+  // Takes the lock on `folder`; nothing is made or written in it. Nothing
+  // when another process holds the lock. Throws IoError when the folder
+  // cannot be opened or locked: missing, no folder, a file system without
+  // locks.
+  static std::optional<RecordsLock> TryTake(const std::filesystem::path& folder);
 
   RecordsLock(RecordsLock&& other) noexcept;
   RecordsLock& operator=(RecordsLock&& other) noexcept;
   RecordsLock(const RecordsLock&) = delete;
   RecordsLock& operator=(const RecordsLock&) = delete;
-  // Closing the file lets the lock go.
+  // Closing the folder lets the lock go.
   ~RecordsLock();
 
  private:

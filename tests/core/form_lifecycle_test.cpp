@@ -3,6 +3,7 @@
 #include "core/form_lifecycle.h"
 
 #include <filesystem>
+#include <functional>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -134,10 +135,38 @@ TEST_F(FormLifecycleRules, AnotherCopyOnTheRecordsEndsStartUpBeforeAnyRecordIsRe
   EXPECT_FALSE(beside.session.another_copy_running);
 }
 
-TEST_F(FormLifecycleRules, AFolderWhereNoLockCanBeMadePlaysUnlocked) {
+// A sync tool or a cleaner may delete, or put something else in the place
+// of, any file of the folder while a game plays; the second copy must still
+// find the folder taken.
+TEST_F(FormLifecycleRules, TheLockHoldsWhateverBecomesOfTheFilesInTheFolder) {
+  const std::filesystem::path lock_file = folder.Data("pelun3.lock");
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+  };
+  const Change changes[] = {
+      {"the old lock file deleted", [] {}},
+      {"a folder in its place", [&] { std::filesystem::create_directory(lock_file); }},
+      {"a dangling link in its place",
+       [&] { std::filesystem::create_symlink(folder.Root() / "gone", lock_file); }},
+  };
+  ASSERT_EQ("", Create());
+  ASSERT_TRUE(game.session.records_lock.has_value());
+  for (const Change& change : changes) {
+    std::filesystem::remove_all(lock_file);
+    change.make();
+    FakeScreen second_screen;
+    ScriptedRandom second_random;
+    Game second{second_screen, second_random, GamePaths(folder.Root())};
+    EXPECT_THROW(FormCreate(second), GameError) << change.name;
+    EXPECT_TRUE(second.session.another_copy_running) << change.name;
+  }
+}
+
+TEST_F(FormLifecycleRules, NothingInTheFolderCanStopTheLock) {
   std::filesystem::create_directory(folder.Data("pelun3.lock"));
   EXPECT_EQ("", Create());
-  EXPECT_FALSE(game.session.records_lock.has_value());
+  EXPECT_TRUE(game.session.records_lock.has_value());
   EXPECT_FALSE(game.session.another_copy_running);
 }
 

@@ -1,5 +1,5 @@
-// One game per records folder: the lock in two processes, and what stands in
-// the lock file's place.
+// One game per records folder: the lock in two processes, and what is not a
+// folder.
 #include "core/records_lock.h"
 
 #include <filesystem>
@@ -33,45 +33,42 @@ int TryInAnotherProcess(const std::filesystem::path& file) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(RecordsLock, OneProcessAtATimeHoldsAFolderAndTheLockFileStaysEmpty) {
+TEST(RecordsLock, OneProcessAtATimeHoldsAFolderAndNothingIsMadeInIt) {
   TempFolder folder;
-  const std::filesystem::path file = folder.Root() / "pelun3.lock";
+  const std::filesystem::path records = folder.Root() / "records";
+  std::filesystem::create_directory(records);
   {
-    std::optional<RecordsLock> held = RecordsLock::TryTake(file);
+    std::optional<RecordsLock> held = RecordsLock::TryTake(records);
     ASSERT_TRUE(held.has_value());
-    EXPECT_EQ(1, TryInAnotherProcess(file)) << "a second copy must find the folder taken";
+    EXPECT_EQ(1, TryInAnotherProcess(records)) << "a second copy must find the folder taken";
+
+    const std::filesystem::path link = folder.Root() / "link";
+    std::filesystem::create_directory_symlink(records, link);
+    EXPECT_EQ(1, TryInAnotherProcess(link)) << "a link to the folder names the same folder";
 
     TempFolder other;
-    EXPECT_EQ(0, TryInAnotherProcess(other.Root() / "pelun3.lock"))
-        << "another folder plays side by side";
+    EXPECT_EQ(0, TryInAnotherProcess(other.Root())) << "another folder plays side by side";
 
     RecordsLock moved = std::move(*held);
     held.reset();
-    EXPECT_EQ(1, TryInAnotherProcess(file)) << "a moved lock is still held";
+    EXPECT_EQ(1, TryInAnotherProcess(records)) << "a moved lock is still held";
   }
-  EXPECT_EQ(0, TryInAnotherProcess(file)) << "the end of the holder lets the lock go";
-  EXPECT_EQ("", TempFolder::Read(file));
+  EXPECT_EQ(0, TryInAnotherProcess(records)) << "the end of the holder lets the lock go";
+  EXPECT_TRUE(std::filesystem::is_empty(records));
 }
 
-TEST(RecordsLock, AnythingButAPlainFileInItsPlaceIsAnIoError) {
+TEST(RecordsLock, AnythingButAFolderIsAnIoError) {
   TempFolder folder;
-  const std::filesystem::path file = folder.Root() / "pelun3.lock";
-  std::filesystem::create_directory(file);
-  EXPECT_THROW(RecordsLock::TryTake(file), GameError) << "a folder";
-  std::filesystem::remove(file);
-
-  TempFolder elsewhere;
-  const std::filesystem::path target = elsewhere.Root() / "victim";
-  std::filesystem::create_symlink(target, file);
+  const std::filesystem::path file = folder.Root() / "records";
   try {
     RecordsLock::TryTake(file);
-    ADD_FAILURE() << "a planted link was followed";
+    ADD_FAILURE() << "a missing folder was locked";
   } catch (const GameError& error) {
-    EXPECT_EQ(Sjis("I/O ｴﾗｰ (40)"), error.Text());
+    EXPECT_EQ(Sjis("I/O ｴﾗｰ (2)"), error.Text());
   }
-  EXPECT_FALSE(std::filesystem::exists(target)) << "nothing is made where the link points";
+  TempFolder::Write(file, "");
+  EXPECT_THROW(RecordsLock::TryTake(file), GameError) << "a file";
   std::filesystem::remove(file);
-
   ASSERT_EQ(0, ::mkfifo(file.c_str(), 0600));
   EXPECT_THROW(RecordsLock::TryTake(file), GameError) << "a FIFO neither blocks nor locks";
 }
