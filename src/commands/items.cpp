@@ -5,7 +5,6 @@
 #include "commands/item_effects.h"
 #include "commands/panel_details.h"
 #include "state/sjis.h"
-#include "state/wrapping.h"
 
 namespace pelun3 {
 
@@ -35,9 +34,12 @@ void UseSelectedItem(Game& game) {
   if (item < 0 || item >= kItemNumbers) return;
   const auto index = static_cast<size_t>(item);
   int32_t& count = game.state.tmy.item_count[index];
-  // The count is not tested: a name shared with an item not owned selects
-  // the higher number, whose count then goes below 0 and leaves the list.
-  count = wrap::Sub(count, 1);
+  // Only what is owned can be used. A line can name an item of no count: a
+  // name shared with an item not owned selects the higher number, and a list
+  // can stand over a count that went down behind it. Using one would apply
+  // its effect with no item and take the count below 0.
+  if (count <= 0) return;
+  --count;
   const std::string head = Sjis("【") + game.tables.item_names[index] + Sjis("】を使った!!");
   const std::string effect = ApplyItemEffect(game.state, item);
   if (count <= 0) FillItemList(game);

@@ -23,6 +23,8 @@ void reClick(Game& game) {
   // name has to be entered first.
   if (game.state.phase == RunPhase::kRecordEntryOpen) return;
 
+  // The old run's shop or item list must not stand over the new run.
+  screen.SetVisible(Control::listbox, false);
   screen.SetPictureStretch(true);
   screen.SetTimer(Timer::Timer3, false);
   screen.SetCaption(Control::moji_l, Sjis("どうしますか？"));

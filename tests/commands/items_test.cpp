@@ -111,12 +111,37 @@ TEST_F(ItemsTest, ASharedNameChoosesTheHigherNumberEvenWhenItIsNotOwned) {
   EXPECT_EQ(100, game.state.sel_item);
   EXPECT_EQ(Sjis("持ち数：0コ"), screen.Caption(Control::about_l));
 
+  // What is not owned cannot be used: no effect, no count below 0.
+  screen.SetCaption(Control::moji_l, "before");
+  screen.ClearLog();
+  const int32_t hp = hero().hp;
   ok_bClick(game);
-  EXPECT_EQ(-1, Count(100));
+  EXPECT_EQ(std::vector<std::string>{"PlayWave 1.wav"}, screen.log);
+  EXPECT_EQ(0, Count(100));
   EXPECT_EQ(2, Count(0));
-  EXPECT_EQ(Sjis("【herb】を使った!!\rHpが１回復した"), screen.Caption(Control::moji_l));
-  EXPECT_EQ(std::vector<std::string>{"herb"}, screen.list_lines);  // refilled
-  EXPECT_EQ(-1, game.state.sel_item);
+  EXPECT_EQ(hp, hero().hp);
+  EXPECT_EQ("before", screen.Caption(Control::moji_l));
+}
+
+// A line left over from before a new game, or a count lowered behind the
+// panel, names an item of count 0 or less: using it does nothing.
+TEST_F(ItemsTest, AnItemOfNoCountOrLessDoesNothing) {
+  for (const int32_t count : {0, -1, -2147483647 - 1}) {
+    Own(0, 1);
+    item_bClick(game);
+    PointAt(0);
+    Own(0, count);
+    screen.SetCaption(Control::moji_l, "before");
+    screen.SetCaption(Control::about_l, "about");
+    screen.ClearLog();
+    const int32_t hp = hero().hp;
+    ok_bClick(game);
+    EXPECT_EQ(std::vector<std::string>{"PlayWave 1.wav"}, screen.log) << count;
+    EXPECT_EQ(count, Count(0));
+    EXPECT_EQ(hp, hero().hp) << count;
+    EXPECT_EQ("before", screen.Caption(Control::moji_l)) << count;
+    EXPECT_EQ("about", screen.Caption(Control::about_l)) << count;
+  }
 }
 
 TEST_F(ItemsTest, AUseKeepsTheColourOfThePreviousMessage) {

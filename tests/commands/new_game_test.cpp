@@ -119,16 +119,17 @@ TEST_F(NewGameTest, SetsEveryStartingValueAndKeepsTheRecordAndTheTimedStates) {
   EXPECT_EQ(104, game.state.sel_item);
 }
 
-TEST_F(NewGameTest, LeavesTheTrainingOfferTheEntryAndTheListPanelAsTheyWere) {
+// The old run's list would stand over the new run's picture, its lines naming
+// items the new hero does not own.
+TEST_F(NewGameTest, ClosesTheListPanelAndLeavesTheTrainingOfferAndTheEntryAsTheyWere) {
   screen.SetVisible(Control::tokkun_b, true);
   screen.SetVisible(Control::listbox, true);
   ExpectRefresh();
   reClick(game);
 
   EXPECT_TRUE(screen.Visible(Control::tokkun_b));
-  EXPECT_TRUE(screen.Visible(Control::listbox));
+  EXPECT_FALSE(screen.Visible(Control::listbox));
   EXPECT_FALSE(screen.Visible(Control::entry_box));
-  // An open panel nevertheless gets the adventure button back.
   EXPECT_TRUE(screen.Enabled(Control::bouken_b));
 }
 
