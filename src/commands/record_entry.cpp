@@ -3,6 +3,7 @@
 #include "commands/record_entry.h"
 
 #include "commands/record_name.h"
+#include "state/game_error.h"
 #include "state/sjis.h"
 
 namespace pelun3 {
@@ -25,14 +26,26 @@ void Button2Click(Game& game) {
     screen.ShowMessage(Sjis("名前を入力してね"));
     return;
   }
+  // No refresh has run since the end of the run, so score is the one that
+  // beat the best. The record is taken only once my.dat holds it: when it
+  // cannot be written (a full disk, a read-only folder) the entry stays open
+  // with the name typed, behind the error box, so OK can be pressed again.
+  Tmy& record = game.state.tmy;
+  const int32_t best_before = record.hi_score;
+  std::string holder_before = record.name;
+  record.hi_score = game.state.score;
+  record.name = name;
+  try {
+    SaveRecordFile(game.paths, game.state, game.load);
+  } catch (const GameError&) {
+    record.hi_score = best_before;
+    record.name = std::move(holder_before);
+    throw;
+  }
   game.state.phase = RunPhase::kRunOver;
   screen.SetVisible(Control::entry_box, false);
   screen.SetEnabled(Control::re, true);
-  // No refresh has run since the end of the run, so score is the one that
-  // beat the best.
-  game.state.tmy.hi_score = game.state.score;
-  game.state.tmy.name = name;
-  SaveWithScoreLabel(game);
+  SaveResultsSheet(game.paths, game.state, game.tables, screen.Caption(Control::score_l));
   screen.SetCaption(Control::stage_l, Sjis("ＴＲＹ　ＡＧＡＩＮ　！！！"));
 }
 
@@ -46,6 +59,9 @@ void Button3Click(Game& game) {
 }
 
 void BitBtn1Click(Game& game) {
+  // The reset stays unseen, but it is pressed by accident (one Tab from the
+  // restart button and a Space): what it replaces is kept first.
+  KeepFilesBeforeReset(game.paths, game.state, game.load);
   Tmy& record = game.state.tmy;
   record.name = Sjis("？？？？");
   record.hi_score = 0;

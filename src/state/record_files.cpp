@@ -89,8 +89,8 @@ void ReadTable(const GamePaths& paths, const char* name, TextTable& table) {
 }
 
 // Writes a record file. One that failed to load is first kept aside, once.
-void SaveRecordFile(const std::filesystem::path& file, const std::string& bytes,
-                    bool& failed_to_load) {
+void SaveFileOfRecords(const std::filesystem::path& file, const std::string& bytes,
+                       bool& failed_to_load) {
   OnFile(file, [&] {
     if (failed_to_load) {
       KeepDamagedCopy(file);
@@ -168,7 +168,16 @@ std::string ResultsSheetBytes(const GameState& state, const GameTables& tables,
 
 void SaveRecord(const GamePaths& paths, const GameState& state, const GameTables& tables,
                 const std::string& score_label, LoadProgress& progress) {
-  SaveRecordFile(paths.Record("my.dat"), RecordFileBytes(state), progress.record_failed);
+  SaveRecordFile(paths, state, progress);
+  SaveResultsSheet(paths, state, tables, score_label);
+}
+
+void SaveRecordFile(const GamePaths& paths, const GameState& state, LoadProgress& progress) {
+  SaveFileOfRecords(paths.Record("my.dat"), RecordFileBytes(state), progress.record_failed);
+}
+
+void SaveResultsSheet(const GamePaths& paths, const GameState& state, const GameTables& tables,
+                      const std::string& score_label) {
   const std::filesystem::path sheet = paths.ResultsSheet();
   OnFile(sheet, [&] { WriteFileAtomically(sheet, ResultsSheetBytes(state, tables, score_label)); });
 }
@@ -180,7 +189,19 @@ void SaveAchievements(const GamePaths& paths, const GameState& state, LoadProgre
   // achievements; the zeros in memory must not replace them. One that it
   // reached is written, and a failure to write it is the close's error.
   if (!progress.achievements_reached && std::filesystem::exists(file, ignored)) return;
-  SaveRecordFile(file, AchievementsFileBytes(state.tmy.achievements), progress.achievements_failed);
+  SaveFileOfRecords(file, AchievementsFileBytes(state.tmy.achievements),
+                    progress.achievements_failed);
+}
+
+void KeepFilesBeforeReset(const GamePaths& paths, const GameState& state, LoadProgress& progress) {
+  SaveAchievements(paths, state, progress);
+  for (const char* name : kFilesKeptBeforeReset) {
+    const std::filesystem::path file = paths.Record(name);
+    const std::filesystem::path copy = file.string() + ".before-reset";
+    std::optional<std::string> bytes;
+    OnFile(file, [&] { bytes = ReadFileIfPresent(file); });
+    if (bytes) OnFile(copy, [&] { WriteFileAtomically(copy, *bytes); });
+  }
 }
 
 }  // namespace pelun3

@@ -3,6 +3,7 @@
 // sheet. Every file goes through the text-line reader and writer.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "state/game_paths.h"
@@ -36,12 +37,29 @@ void LoadData(const GamePaths& paths, GameState& state, GameTables& tables, Load
 // before the sheet is written.
 void SaveRecord(const GamePaths& paths, const GameState& state, const GameTables& tables,
                 const std::string& score_label, LoadProgress& progress);
+// The two halves of SaveRecord, for a caller that must know which failed.
+void SaveRecordFile(const GamePaths& paths, const GameState& state, LoadProgress& progress);
+void SaveResultsSheet(const GamePaths& paths, const GameState& state, const GameTables& tables,
+                      const std::string& score_label);
 
 // Writes ex.dat at the close. When start-up never reached ex.dat because an
 // earlier file failed, an existing ex.dat is left alone rather than wiped with
 // zeros; a missing one is still created. Once start-up reached it, the close
 // writes it whatever the load made of it, and a failed write throws IoError.
 void SaveAchievements(const GamePaths& paths, const GameState& state, LoadProgress& progress);
+
+// The player's files that the record reset replaces, each kept beside itself
+// as NAME.before-reset (see KeepFilesBeforeReset). One list, so that a file
+// the reset comes to replace is kept as these are.
+inline constexpr std::array<const char*, 2> kFilesKeptBeforeReset = {"my.dat", "ex.dat"};
+
+// Before the record reset: brings ex.dat up to the achievements in memory (the
+// ones the reset clears, which the close would have written), then copies
+// each file of kFilesKeptBeforeReset to NAME.before-reset, replacing the copy
+// an older reset left. A file that is not there has nothing to keep. Throws
+// IoError, naming the file, when a copy cannot be made; the reset must then
+// not go on, or what it replaces would be lost.
+void KeepFilesBeforeReset(const GamePaths& paths, const GameState& state, LoadProgress& progress);
 
 // The bytes of each file, as written.
 std::string RecordFileBytes(const GameState& state);

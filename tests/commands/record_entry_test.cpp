@@ -123,19 +123,51 @@ TEST_F(RecordEntryTest, NoControlByteOfANameReachesTheRecordOrTheSheet) {
   }
 }
 
-TEST_F(RecordEntryTest, AFailedSaveLeavesTheEntryDoneButTheClosingCaption) {
+// A full disk or a read-only folder must not cost the record: the entry stays
+// open with the name typed, and OK can be pressed again once there is room.
+TEST_F(RecordEntryTest, AFailedSaveKeepsTheEntryOpenUntilMyDatIsWritten) {
   OpenEntry(777);
-  std::filesystem::create_directories(game.paths.Data("my.dat") / "in the way");
+  const std::filesystem::path in_the_way = game.paths.Data("my.dat") / "in the way";
+  std::filesystem::create_directories(in_the_way);
+  screen.SetCaption(Control::entry_l, "pelun");
+  screen.SetCaption(Control::stage_l, "map");
+  EXPECT_THROW(Button2Click(game), GameError);
+
+  EXPECT_TRUE(screen.Visible(Control::entry_box));
+  EXPECT_FALSE(screen.Enabled(Control::re));
+  EXPECT_EQ(RunPhase::kRecordEntryOpen, game.state.phase);
+  EXPECT_EQ("pelun", screen.Caption(Control::entry_l));
+  EXPECT_EQ(100, hero().hi_score) << "the record is taken only once my.dat holds it";
+  EXPECT_EQ("old", hero().name);
+  EXPECT_EQ("map", screen.Caption(Control::stage_l));
+  EXPECT_FALSE(std::filesystem::exists(game.paths.ResultsSheet()));
+
+  std::filesystem::remove_all(game.paths.Data("my.dat"));
+  Button2Click(game);
+  EXPECT_FALSE(screen.Visible(Control::entry_box));
+  EXPECT_TRUE(screen.Enabled(Control::re));
+  EXPECT_EQ(RunPhase::kRunOver, game.state.phase);
+  EXPECT_EQ(777, hero().hi_score);
+  EXPECT_EQ(Lines({"pelun"}), RecordFile().substr(0, 7));
+  EXPECT_EQ(Sjis("ＴＲＹ　ＡＧＡＩＮ　！！！"), screen.Caption(Control::stage_l));
+}
+
+// Once my.dat holds the record it is taken, even when the results sheet then
+// fails: the sheet is written again with the next record.
+TEST_F(RecordEntryTest, AFailedResultsSheetAfterMyDatClosesTheEntry) {
+  OpenEntry(777);
+  std::filesystem::create_directories(game.paths.ResultsSheet() / "in the way");
   screen.SetCaption(Control::entry_l, "pelun");
   screen.SetCaption(Control::stage_l, "map");
   EXPECT_THROW(Button2Click(game), GameError);
 
   EXPECT_FALSE(screen.Visible(Control::entry_box));
   EXPECT_TRUE(screen.Enabled(Control::re));
+  EXPECT_EQ(RunPhase::kRunOver, game.state.phase);
   EXPECT_EQ(777, hero().hi_score);
   EXPECT_EQ("pelun", hero().name);
+  EXPECT_EQ(Lines({"pelun"}), RecordFile().substr(0, 7));
   EXPECT_EQ("map", screen.Caption(Control::stage_l));
-  EXPECT_FALSE(std::filesystem::exists(game.paths.ResultsSheet()));
 }
 
 TEST_F(RecordEntryTest, TheTipsCanBeShownAgainAndChangeNothing) {
@@ -217,6 +249,44 @@ TEST_F(RecordEntryTest, TheResetWritesTheRecordWithoutHolderBestLevelOrTitles) {
                    "LV:0 MAXHP:20 MAXMP:19", "STR:3 INT:4 VIT:5 ADX:6", Sjis("ITEM:0 レア:8"),
                    Sjis("GOLD:123G 仲間:3人 STAGE:Caveのほこら"), Sjis("POINT:12点"), ""}),
             Sheet());
+}
+
+// One Tab and a Space from the restart button erase the record unseen; the
+// files it replaces are kept beside them, so a player can bring them back.
+TEST_F(RecordEntryTest, TheResetKeepsTheRecordAndTheAchievementsItReplaces) {
+  const std::string record_before = Lines({"holder", "1", "2"});
+  folder.Write(game.paths.Data("my.dat"), record_before);
+  folder.Write(game.paths.Data("ex.dat"), Lines({"1", "1", "1", "0", "0", "0", "0", "0", "0"}));
+  folder.Write(game.paths.Data("my.dat.before-reset"), "an older pair");
+  folder.Write(game.paths.Data("ex.dat.before-reset"), "an older pair");
+  game.load.achievements_reached = true;
+  // This session's run has raised the first counter since ex.dat was written.
+  hero().achievements = {2, 1, 1, 0, 0, 0, 0, 0, 1};
+  BitBtn1Click(game);
+
+  EXPECT_TRUE(screen.log.empty());  // no sound, no question, no message
+  EXPECT_EQ(record_before, TempGameFolder::Read(game.paths.Data("my.dat.before-reset")));
+  EXPECT_EQ(Lines({"2", "1", "1", "0", "0", "0", "0", "0", "1"}),
+            TempGameFolder::Read(game.paths.Data("ex.dat.before-reset")))
+      << "the achievements as they stood when the reset cleared them";
+  EXPECT_EQ(Sjis("？？？？"), SplitLines(RecordFile())[0]);
+
+  // Bringing them back is renaming them.
+  std::filesystem::rename(game.paths.Data("my.dat.before-reset"), game.paths.Data("my.dat"));
+  EXPECT_EQ(record_before, RecordFile());
+}
+
+// Without room for the copies the reset is not made: nothing is lost.
+TEST_F(RecordEntryTest, AResetThatCannotKeepTheOldFilesChangesNothing) {
+  const std::string record_before = Lines({"holder", "1", "2"});
+  folder.Write(game.paths.Data("my.dat"), record_before);
+  std::filesystem::create_directories(game.paths.Data("my.dat.before-reset") / "in the way");
+  hero().name = "holder";
+  hero().hi_score = 5000;
+  EXPECT_THROW(BitBtn1Click(game), GameError);
+  EXPECT_EQ("holder", hero().name);
+  EXPECT_EQ(5000, hero().hi_score);
+  EXPECT_EQ(record_before, RecordFile());
 }
 
 }  // namespace
