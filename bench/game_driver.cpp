@@ -11,12 +11,12 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/after_first_frame.h"
+#include "app/process_tuning.h"
+#include "app/sound_start.h"
 #include "process_probe.h"
 #include "sound/sound_mixer.h"
 #include "window/Unit1.h"
-#include "window/after_first_frame.h"
-#include "window/process_tuning.h"
-#include "window/sound_start.h"
 
 int main(int argc, char** argv) {
   pelun3::TuneProcessBeforeTheApplication();

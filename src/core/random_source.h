@@ -19,7 +19,7 @@ class RandomSource {
 };
 
 // The source of a real game: seeded once at start-up from the time of day,
-// or from the start seed a test run chose (core/start_seed.h).
+// or from the start seed a test run chose (app/start_seed.h).
 class SystemRandom final : public RandomSource {
  public:
   explicit SystemRandom(uint32_t seed = 0) : engine_(seed) {}

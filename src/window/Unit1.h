@@ -20,13 +20,13 @@
 #include "core/random_source.h"
 #include "core/screen.h"
 #include "core/typing_schedule.h"
+#include "input/gamepad.h"
+#include "pacing/caught_up_timer.h"
+#include "pacing/frame_pacer.h"
 #include "sound/sound_mixer.h"
-#include "window/caught_up_timer.h"
 #include "window/form_design.h"
-#include "window/frame_pacer.h"
-#include "window/gamepad.h"
 #include "window/handler_runner.h"
-#include "window/play_settings.h"
+#include "window/play_choices.h"
 #include "window/title_frames_source.h"
 
 class QTimer;

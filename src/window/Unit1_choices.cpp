@@ -1,11 +1,13 @@
 // TForm1 as the player sets it up: the zoom, the full screen, mute and
 // volume, from the keys and the pad alike, each remembered as it changes.
 // Nothing of the game changes with them.
+#include <QPushButton>
 #include <algorithm>
 
+#include "input/pad_navigation.h"
+#include "input/play_keys.h"
 #include "window/Unit1.h"
-#include "window/pad_navigation.h"
-#include "window/play_keys.h"
+#include "window/list_box.h"
 #include "window/screen_mode.h"
 
 namespace pelun3 {
@@ -32,10 +34,13 @@ void TForm1::BindChoices() {
   screen_mode_ = new ScreenMode(*this, controls_);
   screen_mode_->SetZoom(options_.choices.zoom);
   screen_mode_->SetFullScreen(options_.choices.fullscreen);
-  pad_ = std::make_unique<PadNavigation>(*this, controls_,
+  PadTargets pad_targets{controls_.re, [this]() -> QListWidget* { return controls_.list; },
+                         [this](int row) { controls_.list->PickLine(row); }};
+  pad_ = std::make_unique<PadNavigation>(*this, std::move(pad_targets),
                                          [this] { return screen_mode_->GameRect(); });
-  BindPlayKeys(*this, {[this](int zoom) { ChooseZoom(zoom); }, [this] { ToggleFullScreen(); },
-                       [this] { ToggleMute(); }, [this](int steps) { StepVolume(steps); }});
+  BindPlayKeys(*this, kMaxZoom,
+               {[this](int zoom) { ChooseZoom(zoom); }, [this] { ToggleFullScreen(); },
+                [this] { ToggleMute(); }, [this](int steps) { StepVolume(steps); }});
 }
 
 void TForm1::OnPad(PadAction action) { pad_->Act(action); }

@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "window/play_settings.h"
+#include "window/play_choices.h"
 
 namespace pelun3 {
 

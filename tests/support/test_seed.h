@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/start_seed.h"
+#include "app/start_seed.h"
 
 namespace pelun3::testing {
 

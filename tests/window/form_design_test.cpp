@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "core/opening_window.h"
+#include "pacing/caught_up_timer.h"
 #include "state/sjis.h"
-#include "window/caught_up_timer.h"
 #include "window/gauge.h"
 #include "window/list_box.h"
 #include "window_fixture.h"

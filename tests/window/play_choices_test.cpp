@@ -14,13 +14,13 @@
 #include <QTest>
 #include <cstdlib>
 
+#include "app/play_settings.h"
 #include "support/temp_game_folder.h"
 #include "window/form_zoom.h"
 #include "window/game_label.h"
 #include "window/gauge.h"
 #include "window/list_box.h"
 #include "window/picture_area.h"
-#include "window/play_settings.h"
 #include "window/screen_mode.h"
 #include "window_fixture.h"
 

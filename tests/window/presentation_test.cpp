@@ -12,11 +12,11 @@
 #include <optional>
 
 #include "core/typing_schedule.h"
+#include "pacing/caught_up_timer.h"
+#include "pacing/frame_pacer.h"
 #include "state/game_error.h"
 #include "state/sjis.h"
 #include "support/wave_bytes.h"
-#include "window/caught_up_timer.h"
-#include "window/frame_pacer.h"
 #include "window/game_label.h"
 #include "window/gauge.h"
 #include "window/list_box.h"
