@@ -8,10 +8,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <span>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/file_formats.h"
+#include "pictures/picture_list.h"
 
 namespace pelun3::content {
 namespace {
@@ -26,28 +29,22 @@ struct PictureRow {
   int height;
 };
 
-constexpr PictureRow kScenes[] = {
-    {"start.bmp", 273, 200}, {"store.bmp", 273, 200},  {"tokkun.bmp", 273, 200},
-    {"lvup.bmp", 273, 200},  {"die.bmp", 273, 200},    {"angel.bmp", 273, 200},
-    {"boss2.bmp", 273, 200}, {"takara.bmp", 273, 200}, {"black.bmp", 273, 200},
-    {"boss.bmp", 273, 200},  {"ene2.bmp", 273, 200},   {"ene3.bmp", 273, 200},
-    {"enen.bmp", 273, 200},  {"ex.bmp", 273, 200},     {"fuwa.bmp", 273, 200},
-    {"hi.bmp", 273, 200},    {"hokora.bmp", 273, 200}, {"kara.bmp", 273, 200},
-    {"majin.bmp", 273, 200}, {"megami.bmp", 273, 200}, {"nakama.bmp", 273, 200},
-    {"rea.bmp", 273, 200},   {"teki.bmp", 273, 200},   {"toki.bmp", 273, 200},
-    {"wana.bmp", 273, 200},  {"wana2.bmp", 273, 200},  {"zaru.bmp", 273, 200},
-    {"zaru2.bmp", 273, 200},
-};
-
+// The sizes the window shows them at; the names come from the generator's
+// list, the one place they are declared (its names are string literals).
 constexpr PictureRow kTitle{"title.bmp", 318, 253};  // the region the title flicker copies from
-
-constexpr PictureRow kButtonIcons[] = {
-    {"icon_sword.bmp", 24, 24},
-    {"icon_moon.bmp", 24, 24},
-    {"icon_book.bmp", 24, 24},
-};
-
 constexpr PictureRow kWindowIcon{"pelun3.bmp", 64, 64};
+
+std::vector<PictureRow> Rows(std::span<const pictures::PictureFile> list, int width, int height) {
+  std::vector<PictureRow> rows;
+  for (const pictures::PictureFile& picture : list) {
+    if (picture.file != kTitle.file && picture.file != kWindowIcon.file)
+      rows.push_back({picture.file.data(), width, height});
+  }
+  return rows;
+}
+
+const std::vector<PictureRow> kScenes = Rows(pictures::ScenePictures(), 273, 200);
+const std::vector<PictureRow> kButtonIcons = Rows(pictures::IconPictures(), 24, 24);
 
 // The checks every picture passes; returns the parsed file for more.
 std::optional<Bitmap> LoadPlainBitmap(const PictureRow& row) {

@@ -16,6 +16,7 @@
 
 #include "content/file_formats.h"
 #include "sounds/sound_figures.h"
+#include "sounds/sound_list.h"
 
 namespace pelun3::content {
 namespace {
@@ -24,11 +25,13 @@ namespace fs = std::filesystem;
 
 const fs::path kData = fs::path(PELUN3_GAME_DIR) / "dat";
 
-constexpr const char* kSounds[] = {
-    "1.wav",      "start.wav", "on.wav",     "store.wav", "zemuri.wav", "hp.wav",     "lv.wav",
-    "die.wav",    "boss.wav",  "takara.wav", "2.wav",     "ex.wav",     "hakken.wav", "hi.wav",
-    "nakama.wav", "teki.wav",  "toki.wav",   "wana.wav",  "zaru.wav",
-};
+// Every sound of the generator's list, the one place they are declared (its
+// names are string literals).
+const std::vector<const char*> kSounds = [] {
+  std::vector<const char*> names;
+  for (const sounds::SoundFile& sound : sounds::AllSounds()) names.push_back(sound.file.data());
+  return names;
+}();
 
 TEST(SoundsTest, EverySoundIsMono16BitPcmWithATruthfulHeader) {
   for (const char* file : kSounds) {
