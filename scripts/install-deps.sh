@@ -2,8 +2,10 @@
 # Installs what the game or its tests need on Debian 12, skipping what is
 # there already: directly as root, through sudo otherwise.
 #   bash scripts/install-deps.sh game   what building and playing the game needs
-#   bash scripts/install-deps.sh        that and what the tests, benchmarks,
+#   bash scripts/install-deps.sh server what building the ranking server needs
+#   bash scripts/install-deps.sh        both, and what the tests, benchmarks,
 #                                       fuzzing and the package checks need
+#                                       (the PostgreSQL server among them)
 set -euo pipefail
 
 game=(
@@ -12,18 +14,24 @@ game=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-wayland
 )
+server=(
+  build-essential cmake pkg-config
+  libcpp-httplib-dev libsqlite3-dev libpq-dev
+)
 tests=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth x11-utils imagemagick libx11-dev
   weston libweston-10-dev
   dpkg-dev lintian devscripts desktop-file-utils appstream file
+  postgresql sqlite3 util-linux
 )
 
 case "${1:-all}" in
   game) packages=("${game[@]}") ;;
-  all) packages=("${game[@]}" "${tests[@]}") ;;
-  *) echo "usage: $0 [game]" >&2; exit 2 ;;
+  server) packages=("${server[@]}") ;;
+  all) packages=("${game[@]}" "${server[@]}" "${tests[@]}") ;;
+  *) echo "usage: $0 [game|server]" >&2; exit 2 ;;
 esac
 
 missing=()

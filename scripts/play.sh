@@ -5,9 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh game
 # A build folder that is new gets the game alone; one the test command made
-# keeps its test programs.
+# keeps its test programs and the ranking server.
 options=()
-[ -f build/CMakeCache.txt ] || options=(-DPELUN3_TESTS=OFF)
+[ -f build/CMakeCache.txt ] || options=(-DPELUN3_TESTS=OFF -DPELUN3_SERVER=OFF)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}"
 cmake --build build -j"$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
