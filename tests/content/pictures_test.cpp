@@ -96,8 +96,8 @@ double ContrastRatio(const std::array<uint8_t, 3>& a, const std::array<uint8_t, 
 // right edge.
 constexpr int kLabelAreaWidth = 150;
 constexpr int kLabelAreaHeight = 28;
-// The large-text threshold of WCAG.
-constexpr double kLabelContrast = 3.0;
+// A margin above the large-text threshold of WCAG (3:1).
+constexpr double kLabelContrast = 3.4;
 
 // The share of the label area's pixels that fuchsia text stands out on.
 double LabelAreaShareWithContrast(const Bitmap& bitmap) {

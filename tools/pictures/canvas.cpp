@@ -113,15 +113,16 @@ void Canvas::Line(int x0, int y0, int x1, int y1, Paint paint) {
 
 void Canvas::VerticalGradient(int y0, int y1, const std::vector<Colour>& stops) {
   if (stops.empty()) return;
-  const int span = std::max(1, y1 - y0);
-  const double last = static_cast<double>(stops.size() - 1);
-  for (int y = y0; y <= y1; ++y) {
-    const double t = last * (y - y0) / span;
-    const size_t below = std::min(static_cast<size_t>(t), stops.size() - 1);
-    const size_t above = std::min(below + 1, stops.size() - 1);
-    const int level = static_cast<int>(std::lround((t - static_cast<double>(below)) * 16));
-    Rect(0, y, width_, 1, stops[below]);
-    Rect(0, y, width_, 1, Paint(stops[above], level));
+  // One flat band per stop, the last one reaching y1. Two rows above each
+  // step a single row of the next colour runs ahead of it, which softens the
+  // step without a dither that would shimmer when the picture is scaled.
+  const int count = static_cast<int>(stops.size());
+  const int rows = y1 - y0 + 1;
+  for (int i = 0; i < count; ++i) {
+    const int from = y0 + rows * i / count;
+    const int to = y0 + rows * (i + 1) / count;
+    Rect(0, from, width_, to - from, stops[static_cast<size_t>(i)]);
+    if (i > 0 && to - from > 3 && from - y0 > 3) Rect(0, from - 2, width_, 1, stops[i]);
   }
 }
 

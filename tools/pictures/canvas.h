@@ -1,7 +1,7 @@
 // A small pixel canvas with the shape primitives the pictures are drawn with.
 // Pictures are drawn at a low logical resolution and scaled up whole, which
-// gives them their chunky look; every fill can be dithered so that a few
-// palette colours make soft skies, glows and shadows.
+// gives them their chunky look. Skies are laid in flat steps; a fill can be
+// dithered where the dither draws something, a glow or a texture.
 #pragma once
 
 #include <initializer_list>
@@ -45,8 +45,8 @@ class Canvas {
     Polygon(std::vector<Point>(corners), paint);
   }
   void Line(int x0, int y0, int x1, int y1, Paint paint);
-  // Fills rows y0 to y1 (inclusive) blending through the stops from top to
-  // bottom with the dither, a sky in a handful of colours.
+  // Fills rows y0 to y1 (inclusive) with the stops from top to bottom in
+  // even, softened steps: a sky in a handful of colours.
   void VerticalGradient(int y0, int y1, const std::vector<Colour>& stops);
   // Copies another canvas in with its top-left corner at x, y.
   void Blit(const Canvas& source, int x, int y);

@@ -1,4 +1,4 @@
-// Backdrops are built from a few palette colours: the dither does the blending.
+// Backdrops are built from a few palette colours laid in flat steps.
 #include "pictures/scenery.h"
 
 #include <algorithm>
@@ -21,18 +21,6 @@ void GradientSky(Canvas& canvas, int horizon, std::initializer_list<Colour> stop
 
 void DaySky(Canvas& canvas, int horizon) {
   GradientSky(canvas, horizon, {kSkyDeep, kSky, kSkyPale});
-}
-
-void BandedSky(Canvas& canvas, int horizon, std::initializer_list<Colour> bands) {
-  const int count = static_cast<int>(bands.size());
-  int index = 0;
-  for (const Colour band : bands) {
-    const int from = horizon * index / count;
-    const int to = index + 1 == count ? canvas.Height() : horizon * (index + 1) / count + 1;
-    canvas.Rect(0, from, canvas.Width(), to - from, band);
-    if (index > 0) canvas.Rect(0, from, canvas.Width(), 1, Paint(*(bands.begin() + index - 1), 8));
-    ++index;
-  }
 }
 
 void NightSky(Canvas& canvas, int horizon, uint32_t seed) {
@@ -80,14 +68,15 @@ void Meadow(Canvas& canvas, int y, uint32_t seed) {
   const int h = canvas.Height() - y;
   canvas.Rect(0, y, canvas.Width(), h, kGrass);
   canvas.Rect(0, y, canvas.Width(), 1, kLeaf);
-  canvas.Rect(0, y + h / 2, canvas.Width(), h - h / 2, Paint(kForest, 4));
   Scatter scatter(seed);
+  // Tufts against the light, and darker ones in the nearer half.
   for (int i = 0; i < canvas.Width() / 4; ++i) {
     const int x = scatter.Next(canvas.Width());
     const int ty = y + 2 + scatter.Next(h > 3 ? h - 2 : 1);
-    canvas.Plot(x, ty, kLeaf);
-    canvas.Plot(x - 1, ty + 1, kLeaf);
-    canvas.Plot(x + 1, ty + 1, kLeaf);
+    const Colour tuft = ty >= y + h / 2 ? kForest : kLeaf;
+    canvas.Plot(x, ty, tuft);
+    canvas.Plot(x - 1, ty + 1, tuft);
+    canvas.Plot(x + 1, ty + 1, tuft);
   }
 }
 
@@ -117,7 +106,16 @@ void ShadeBank(Canvas& canvas, int top, Colour body, Colour blades, uint32_t see
     const int x = scatter.Next(canvas.Width());
     const int y = top - 2 + scatter.Next(3);
     canvas.Line(x, y, x + scatter.Next(3) - 1, y - 2 - scatter.Next(2), body);
-    canvas.Plot(x, y + 2 + scatter.Next(6), blades);
+    // Blades stand apart: two a step apart would start a dither's grid.
+    const int blade_y = std::min(y + 2 + scatter.Next(6), canvas.Height() - 1);
+    bool crowded = false;
+    for (int dy = -2; dy <= 2; ++dy) {
+      for (int dx = -2; dx <= 2; ++dx) {
+        crowded = crowded || canvas.At(std::clamp(x + dx, 0, canvas.Width() - 1),
+                                       std::clamp(blade_y + dy, 0, canvas.Height() - 1)) == blades;
+      }
+    }
+    if (!crowded) canvas.Plot(x, blade_y, blades);
   }
 }
 

@@ -25,9 +25,6 @@ class Scatter {
 // and not the bare canvas.
 void GradientSky(Canvas& canvas, int horizon, std::initializer_list<Colour> stops);
 void DaySky(Canvas& canvas, int horizon);
-// A sky of flat bands with one dithered row where two meet: the look of a
-// painted backdrop, for the scenes that should not share the smooth dither.
-void BandedSky(Canvas& canvas, int horizon, std::initializer_list<Colour> bands);
 void NightSky(Canvas& canvas, int horizon, uint32_t seed);
 // The night sky is its colours and its stars, each of which a scene can draw
 // on its own.

@@ -19,7 +19,6 @@ void Pool(Canvas& c, double cx, double cy, double rx, double ry, Colour rim, Col
           Colour shine) {
   c.Ellipse(cx, cy, rx + 2, ry + 1.5, rim);
   c.Ellipse(cx, cy, rx, ry, water);
-  c.Ellipse(cx, cy - ry * 0.2, rx * 0.7, ry * 0.45, Paint(shine, 6));
   c.Rect(static_cast<int>(cx - rx * 0.5), static_cast<int>(cy), static_cast<int>(rx * 0.4), 1,
          shine);
   c.Rect(static_cast<int>(cx + rx * 0.2), static_cast<int>(cy + ry * 0.4),
@@ -72,13 +71,17 @@ void DrawShrine(Canvas& c) {
 }
 
 void DrawGoddessSpring(Canvas& c) {
-  BandedSky(c, 38, {kSkyDeep, kSky, kSkyPale, kFoam});
-  Rays(c, 45, -10, 10, kWhite, 4);
+  GradientSky(c, 38, {kSkyDeep, kSky, kSkyPale, kFoam});
+  // Beams of light fall on her from above, solid and few.
+  Rays(c, 45, -14, 18, kFoam, 16);
+  c.Rect(0, 30, c.Width(), 10, kFoam);
   Hills(c, 38, 4, 40, 1.2, kForest);
   c.Rect(0, 40, c.Width(), 27, kGrass);
   c.Rect(0, 40, c.Width(), 1, kLeaf);
   Pool(c, 45, 49, 30, 5.5, kPebble, kAqua, kFoam);
-  Glow(c, 45, 26, 20, kWhite);
+  // A halo of light stands behind her.
+  c.Disc(45, 24, 15, kSkyPale);
+  c.Ring(45, 24, 15, 14, kWhite);
   // The goddess rises from the water, arms open.
   Canvas goddess = BlankSprite(30, 40);
   goddess.Polygon({{10, 14}, {20, 14}, {27, 38}, {3, 38}}, kFoam);
@@ -184,12 +187,12 @@ void DrawDemonSpring(Canvas& c) {
 }
 
 void DrawFuwaFuwa(Canvas& c) {
-  BandedSky(c, 42, {kSky, kSkyPale, kPink});
+  GradientSky(c, 42, {kSky, kSkyPale, kPink});
   Cloud(c, 16, 12, 4, kWhite);
   Cloud(c, 78, 8, 3, kWhite);
   Hills(c, 42, 3, 50, 0.9, kLeaf);
   Pasture(c, 44, kLeaf, kGrass);
-  for (const auto& [x, y] : {std::array{8, 50}, {20, 54}, {70, 50}, {82, 53}, {60, 55}})
+  for (const auto& [x, y] : {std::array{8, 52}, {20, 54}, {70, 50}, {82, 53}, {60, 55}})
     Flower(c, x, y, kPink);
   // Fuwa-Fuwa: a ball of fluff with a little waving hand.
   Canvas fuwa = BlankSprite(40, 34);
@@ -215,8 +218,16 @@ void DrawFuwaFuwa(Canvas& c) {
   Stamp(c, fuwa, 26, 20);
   c.Line(63, 22, 65, 20, kWhite);
   c.Line(65, 27, 68, 27, kWhite);
-  // The five pebbles it hands out.
-  for (int i = 0; i < 5; ++i) c.Ellipse(12 + 4 * i, 54 - i % 2, 2, 1.4, kStone);
+  // The five pebbles it hands out, set in a row on the grass before it, each
+  // outlined so that it reads as a pebble and not as a smudge.
+  Canvas pebbles = BlankSprite(26, 6);
+  for (const auto& [x, y] : {std::array{1, 2}, {6, 3}, {11, 1}, {16, 3}, {21, 2}}) {
+    pebbles.Rect(x, y, 3, 2, kPebble);
+    pebbles.Plot(x + 2, y + 1, kStone);
+    pebbles.Plot(x, y, kWhite);
+  }
+  Outline(pebbles, kSlate);
+  Stamp(c, pebbles, 1, 45);
   ShadeBank(c, kLabelTop, kMoss, kGrass, 41);
 }
 

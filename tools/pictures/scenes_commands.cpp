@@ -118,14 +118,13 @@ void DrawTitle(Canvas& c) {
   Hills(c, 57, 4, 48, 2.1, kNight);
   // The hero's hill, lit by the moon on its crest.
   c.Ellipse(22, 70, 34, 11, kForest);
-  c.Ellipse(22, 70, 33, 10, Paint(kGrass, 5));
+  c.Ellipse(20, 71, 26, 8, kGrass);
   c.Rect(0, 64, c.Width(), 3, kForest);
   Stamp(c, HeroSprite(HeroPose::kSwordUp), 12, 31);
   Sparkle(c, 26, 30, 3, kCream);
 
   Stamp(c, top_line.sprite, top_line.x, top_line.y);
   Stamp(c, bottom_line.sprite, bottom_line.x, bottom_line.y);
-  Glow(c, 70, 40, 15, kGold);
   Stamp(c, three, 59, 24);
   Sparkles(c, {{84, 28, 2}, {56, 56, 1}, {52, 30, 1}}, kWhite);
 }
@@ -147,7 +146,7 @@ void DrawStart(Canvas& c) {
   // The evening shadow of the hedge behind us falls across the near road.
   ShadeBank(c, kLabelTop - 1, kMoss, kForest, 11);
   c.Polygon({{30.5, 56}, {56.5, 56}, {64.5, 67}, {22.5, 67}}, kSoil);
-  c.Polygon({{42, 56}, {45, 56}, {46, 67}, {40, 67}}, Paint(kWood, 4));
+  c.Polygon({{42.5, 56}, {44, 56}, {45, 67}, {41.5, 67}}, kWood);
   Stamp(c, HeroSprite(HeroPose::kStand), 20, 31);
   Birds(c, 58, 8, 3, kNight);
 }

@@ -26,11 +26,8 @@ void DrawEnemy(Canvas& c) {
   Tree(c, 10, 40, 6);
   Tree(c, 80, 39, 5);
   Meadow(c, 38, 3);
-  c.Ellipse(45, 53, 16, 3, Paint(kForest, 10));
+  c.Ellipse(45, 53, 16, 3, kForest);
   Stamp(c, BlobSprite({kViolet, kPurple, kLilac}), 30, 30);
-  // Little puffs of dust where it landed.
-  c.Disc(27, 52, 2, kPebble);
-  c.Disc(63, 52, 2.5, kPebble);
   c.Line(20, 26, 24, 29, kWhite);
   c.Line(70, 26, 66, 29, kWhite);
   ShadeBank(c, kLabelTop, kMoss, kForest, 3);
@@ -38,7 +35,7 @@ void DrawEnemy(Canvas& c) {
 
 void DrawRareEnemy(Canvas& c) {
   // A desert at noon: a pale, banded sky and dunes in long shadows.
-  BandedSky(c, 36, {kSkyDeep, kSky, kSkyPale, kCream});
+  GradientSky(c, 36, {kSkyDeep, kSky, kSkyPale, kCream});
   Sun(c, 76, 8, 4);
   Hills(c, 36, 3, 30, 1.4, kSand);
   c.Rect(0, 38, c.Width(), 29, kSand);
@@ -56,12 +53,16 @@ void DrawRareEnemy(Canvas& c) {
 }
 
 void DrawWitch(Canvas& c) {
-  NightSky(c, 50, 23);
-  c.Rect(0, 0, c.Width(), 50, Paint(kPlum, 4));
-  Glow(c, 40, 28, 26, kLilac);
+  GradientSky(c, 50, {kInk, kNight, kPlum});
+  NightStars(c, 50, 23);
+  // The moon's halo in two rings of violet light.
+  c.Disc(40, 28, 24, kViolet);
+  c.Disc(40, 28, 21.5, kPurple);
   c.Disc(40, 28, 19, kCream);
-  c.Disc(34, 23, 4, Paint(kSand, 8));
-  c.Disc(46, 34, 3, Paint(kSand, 8));
+  // The moon's seas, low on its face where she does not cross it.
+  c.Ellipse(30, 38, 3.5, 2.5, kSand);
+  c.Ellipse(47, 41, 3, 2, kSand);
+  c.Disc(53, 30, 1.5, kSand);
   Hills(c, 56, 4, 40, 0.3, kInk);
   // The witch on her broom, crossing the moon. Drawn facing right: she holds
   // the handle out in front, and the bristles trail behind her.
@@ -132,9 +133,9 @@ void DrawBoss(Canvas& c) {
     dragon.Plot(56 + 2 * i, 61, kCream);
   }
   // Smoke from its nostrils.
-  dragon.Disc(38, 13, 1.5, Paint(kPebble, 8));
-  dragon.Disc(52, 12, 1.5, Paint(kPebble, 8));
-  c.Ellipse(45, 57, 26, 4, Paint(kInk, 10));
+  dragon.Ring(38, 13, 1.6, 0.6, kPebble);
+  dragon.Ring(52, 12, 1.6, 0.6, kPebble);
+  c.Ellipse(45, 57, 26, 4, kInk);
   Stamp(c, dragon, 0, -5);
 }
 

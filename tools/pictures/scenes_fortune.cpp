@@ -62,7 +62,7 @@ void DrawDeath(Canvas& c) {
   c.Ellipse(21, 18.5, 2.5, 1.6, kInk);
   c.Plot(22, 18, kRed);
   // The gravestone with the hero's sword driven in beside it.
-  c.Ellipse(45, 60, 16, 3, Paint(kInk, 8));
+  c.Ellipse(45, 60, 16, 3, kInk);
   c.Rect(36, 34, 18, 26, kStone);
   c.Ellipse(45, 34, 9, 7, kStone);
   c.Rect(36, 34, 2, 26, kPebble);
@@ -87,10 +87,15 @@ void DrawAngel(Canvas& c) {
   NightSky(c, 54, 41);
   Hills(c, 54, 3, 46, 1.1, kNight);
   c.Rect(0, 55, c.Width(), 12, kInk);
-  c.Polygon({{36, 0}, {54, 0}, {72, 56}, {18, 56}}, Paint(kCream, 2));
-  c.Polygon({{40, 0}, {50, 0}, {62, 56}, {28, 56}}, Paint(kCream, 3));
-  c.Ellipse(40, 56, 24, 3, kDusk);
-  Glow(c, 45, 24, 22, kCream);
+  // The column widens as it comes down: a pale outer beam, a brighter core,
+  // and motes of light drifting in it.
+  c.Polygon({{36, 0}, {54, 0}, {72, 56}, {18, 56}}, kDusk);
+  c.Polygon({{41, 0}, {49, 0}, {60, 56}, {30, 56}}, kSkyDeep);
+  c.Ellipse(45, 56, 24, 3, kDusk);
+  c.Ellipse(45, 56, 14, 2, kSkyDeep);
+  for (const auto& [x, y] :
+       {Point{24, 44}, Point{66, 40}, Point{32, 52}, Point{58, 50}, Point{22, 30}, Point{70, 26}})
+    c.Plot(static_cast<int>(x), static_cast<int>(y), kCream);
   Canvas angel = BlankSprite(56, 46);
   // Wings: a shaded base with rows of white feathers laid over it, the long
   // flight feathers pointing down and out.
@@ -113,7 +118,7 @@ void DrawAngel(Canvas& c) {
   }
   // A long robe with a gold sash, and hands folded in prayer.
   angel.Polygon({{23, 17}, {33, 17}, {39, 45}, {17, 45}}, kWhite);
-  angel.Polygon({{27, 19}, {29, 19}, {31, 45}, {25, 45}}, Paint(kSkyPale, 8));
+  angel.Polygon({{27.5, 19}, {28.5, 19}, {30, 45}, {26, 45}}, kSkyPale);
   angel.Rect(23, 25, 10, 1, kGold);
   angel.Rect(26, 20, 4, 3, kSkin);
   // Golden hair behind the head and falling past the shoulders, the face

@@ -20,7 +20,7 @@ void TreasureRoom(Canvas& c, Colour brick, Colour mortar) {
   DungeonHall(c, 44, brick, mortar);
   Torch(c, 12, 20);
   Torch(c, 76, 20);
-  c.Ellipse(45, 56, 22, 4, Paint(kInk, 10));
+  c.Ellipse(45, 56, 22, 4, kInk);
 }
 
 }  // namespace

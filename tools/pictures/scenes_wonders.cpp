@@ -111,9 +111,19 @@ void DrawZarubarosu(Canvas& c) {
 
 void DrawTimeCastle(Canvas& c) {
   NightSky(c, c.Height(), 71);
-  // The swirl of time turning.
-  for (int i = 0; i < 4; ++i)
-    c.Ring(45, 26, 40 - 8 * i, 38 - 8 * i, Paint(i % 2 ? kAqua : kLilac, 6));
+  // The swirl of time turning: thin broken rings, each dash a little further
+  // round than the one outside it.
+  for (int i = 0; i < 4; ++i) {
+    const double outer = 40 - 8 * i;
+    for (int y = 0; y < c.Height(); ++y) {
+      for (int x = 0; x < c.Width(); ++x) {
+        const double d = std::hypot(x + 0.5 - 45, y + 0.5 - 26);
+        if (d > outer || d < outer - 1.2) continue;
+        const double turn = std::atan2(y + 0.5 - 26, x + 0.5 - 45) / (2 * std::numbers::pi);
+        if (std::fmod(turn * 6 + 0.3 * i + 1, 1.0) < 0.55) c.Plot(x, y, i % 2 ? kAqua : kLilac);
+      }
+    }
+  }
   // The castle stands on a floating rock.
   c.Polygon({{14, 48}, {76, 48}, {62, 56}, {50, 66}, {38, 58}, {24, 56}}, kSoil);
   c.Polygon({{14, 48}, {76, 48}, {70, 51}, {20, 51}}, kWood);
@@ -141,7 +151,7 @@ void DrawTimeCastle(Canvas& c) {
 }
 
 void DrawCompanion(Canvas& c) {
-  BandedSky(c, 40, {kSkyDeep, kSky, kSkyPale});
+  GradientSky(c, 40, {kSkyDeep, kSky, kSkyPale});
   Cloud(c, 70, 10, 4, kWhite);
   Hills(c, 38, 4, 44, 2.0, kSkyDeep);
   // A village green: plain grass, a worn path and a few flowers.
@@ -190,9 +200,9 @@ void DrawNothing(Canvas& c) {
   Hills(c, 46, 2, 34, 2.2, kInk);
   c.Rect(0, 47, c.Width(), 20, kInk);
   c.Ellipse(52, 54, 30, 5, kNight);
-  c.Ellipse(52, 54, 27, 4, Paint(kDusk, 8));
+  c.Ellipse(52, 54, 26, 3, kDusk);
   // The moon's reflection, broken by ripples.
-  for (int i = 0; i < 3; ++i) c.Rect(65 - i, 51 + 2 * i, 5 + 2 * i, 1, Paint(kCream, 8 - 2 * i));
+  for (int i = 0; i < 3; ++i) c.Rect(65 - i + 2 * (i % 2), 51 + 2 * i, 5 - i, 1, kCream);
   // Reeds at the water's edge.
   for (const int x : {22, 24, 27, 80, 83}) c.Line(x, 56, x + (x % 2), 46 + x % 4, kMoss);
   // A lone tree on the far bank.
