@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -76,19 +77,109 @@ std::optional<int> NumberIn(std::string_view text, int low, int high) {
   return number;
 }
 
-struct NumberOption {
-  std::string_view name;
-  int low;
-  int high;
-  std::optional<int> CommandLine::*field;
+constexpr CommandLineOption kOptions[] = {
+    {"--scale", "", "N", CommandLineOption::TakesNumber{&CommandLine::scale, 1, 4},
+     "show the window N times as large"},
+    {"--fullscreen", "", "", CommandLineOption::Sets{&CommandLine::fullscreen, true},
+     "start on the full screen"},
+    {"--volume", "", "N", CommandLineOption::TakesNumber{&CommandLine::volume, 0, 100},
+     "play the sounds at N per cent"},
+    {"--no-sound", "", "", CommandLineOption::Sets{&CommandLine::sound, false},
+     "play without sound, opening no sound device; setting\n"
+     "PELUN3_NO_SOUND=1 does the same. Without a usable device\n"
+     "the game says so once and plays without sound."},
+    {"--no-flash", "", "", CommandLineOption::Sets{&CommandLine::title_flashing, false},
+     "show the shaking title without its black frames; the default\n"
+     "title flickers black many times a second, which can be a\n"
+     "risk for photosensitive players. Setting PELUN3_NO_FLASH=1\n"
+     "does the same."},
+    {"--help", "-h", "", CommandLineOption::Answers{CommandLine::Action::kHelp},
+     "print this help and exit"},
+    {"--version", "", "", CommandLineOption::Answers{CommandLine::Action::kVersion},
+     "print the version and exit"},
 };
 
-constexpr std::array<NumberOption, 2> kNumberOptions = {{
-    {"--scale", 1, 4, &CommandLine::scale},
-    {"--volume", 0, 100, &CommandLine::volume},
-}};
+bool TakesArgument(const CommandLineOption& option) { return !option.argument.empty(); }
+
+// The value of `option` in `arguments` at `i`: none when the argument is
+// not this option, "" for an option without argument, else the value given
+// after "=" or as the next argument (which `i` then moves past).
+struct Match {
+  bool matched = false;
+  bool value_missing = false;
+  std::string_view value;
+};
+
+Match MatchOption(const CommandLineOption& option, const std::vector<std::string>& arguments,
+                  size_t& i) {
+  const std::string_view argument = arguments[i];
+  if (argument == option.name || (!option.short_name.empty() && argument == option.short_name)) {
+    if (!TakesArgument(option)) return {.matched = true, .value = {}};
+    if (i + 1 == arguments.size()) return {.matched = true, .value_missing = true, .value = {}};
+    return {.matched = true, .value_missing = false, .value = arguments[++i]};
+  }
+  if (TakesArgument(option) && argument.starts_with(option.name) &&
+      argument.substr(option.name.size()).starts_with('=')) {
+    return {
+        .matched = true, .value_missing = false, .value = argument.substr(option.name.size() + 1)};
+  }
+  return {};
+}
+
+// Applies one matched option: an error text, or "" when it was taken.
+std::string Apply(const CommandLineOption& option, std::string_view value, CommandLine& line) {
+  struct Visitor {
+    const CommandLineOption& option;
+    std::string_view value;
+    CommandLine& line;
+    std::string operator()(const CommandLineOption::Answers& answers) const {
+      line.action = answers.action;
+      return {};
+    }
+    std::string operator()(const CommandLineOption::Sets& sets) const {
+      line.*sets.field = sets.value;
+      return {};
+    }
+    std::string operator()(const CommandLineOption::TakesNumber& number) const {
+      line.*number.field = NumberIn(value, number.low, number.high);
+      if (line.*number.field) return {};
+      return "option '" + std::string(option.name) + "' takes a number from " +
+             std::to_string(number.low) + " to " + std::to_string(number.high) + ", not '" +
+             std::string(value) + "'";
+    }
+    std::string operator()(const CommandLineOption::TakesText& text) const {
+      line.*text.field = std::string(value);
+      return {};
+    }
+  };
+  return std::visit(Visitor{option, value, line}, option.effect);
+}
+
+// How the help names an option: "-h, --help", "--scale N".
+std::string Label(const CommandLineOption& option) {
+  std::string label;
+  if (!option.short_name.empty()) label = std::string(option.short_name) + ", ";
+  label += option.name;
+  if (TakesArgument(option)) label += " " + std::string(option.argument);
+  return label;
+}
+
+// The help's lines of an option, a number's range added to the last.
+std::string HelpLines(const CommandLineOption& option) {
+  std::string help(option.help);
+  if (const auto* number = std::get_if<CommandLineOption::TakesNumber>(&option.effect)) {
+    help += ", " + std::string(option.argument) + " from " + std::to_string(number->low) + " to " +
+            std::to_string(number->high);
+  }
+  return help;
+}
+
+// The column the help lines of every option start at.
+constexpr size_t kHelpColumn = 15;
 
 }  // namespace
+
+std::span<const CommandLineOption> CommandLineOptions() { return kOptions; }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
                              const std::optional<std::string>& no_flash_variable,
@@ -97,45 +188,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
   line.title_flashing = !SwitchedOn(no_flash_variable);
   line.sound = !SwitchedOn(no_sound_variable);
   for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--help" || argument == "-h") {
-      line.action = CommandLine::Action::kHelp;
-      return line;
-    }
-    if (argument == "--version") {
-      line.action = CommandLine::Action::kVersion;
-      return line;
-    }
-    if (argument == "--no-flash") {
-      line.title_flashing = false;
-      continue;
-    }
-    if (argument == "--no-sound") {
-      line.sound = false;
-      continue;
-    }
-    if (argument == "--fullscreen") {
-      line.fullscreen = true;
-      continue;
-    }
+    const std::string argument = arguments[i];
     bool taken = false;
-    for (const NumberOption& option : kNumberOptions) {
-      std::string_view value;
-      if (argument == option.name) {
-        if (i + 1 == arguments.size()) return UsageError("option '" + argument + "' needs a value");
-        value = arguments[++i];
-      } else if (argument.starts_with(std::string(option.name) + "=")) {
-        value = std::string_view(argument).substr(option.name.size() + 1);
-      } else {
-        continue;
+    for (const CommandLineOption& option : kOptions) {
+      const Match match = MatchOption(option, arguments, i);
+      if (!match.matched) continue;
+      if (match.value_missing) return UsageError("option '" + argument + "' needs a value");
+      if (std::string error = Apply(option, match.value, line); !error.empty()) {
+        return UsageError(std::move(error));
       }
-      line.*option.field = NumberIn(value, option.low, option.high);
-      if (!(line.*option.field)) {
-        return UsageError("option '" + std::string(option.name) + "' takes a number from " +
-                          std::to_string(option.low) + " to " + std::to_string(option.high) +
-                          ", not '" + std::string(value) + "'");
-      }
+      if (line.action != CommandLine::Action::kPlay) return line;
       taken = true;
+      break;
     }
     if (taken) continue;
     const std::string_view name = OptionName(argument);
@@ -157,29 +221,35 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments,
 }
 
 std::string UsageLine(const std::string& program) {
-  return "usage: " + program +
-         " [--scale N] [--fullscreen] [--volume N] [--no-sound] [--no-flash] [--help] [--version] "
-         "[Qt options]";
+  std::string usage = "usage: " + program;
+  for (const CommandLineOption& option : kOptions) {
+    usage += " [" + std::string(option.name);
+    if (TakesArgument(option)) usage += " " + std::string(option.argument);
+    usage += "]";
+  }
+  return usage + " [Qt options]";
 }
 
 std::string HelpText(const std::string& program) {
-  return UsageLine(program) +
-         "\n"
-         "\n"
-         "ペルン3 (Pelun 3): a small Japanese role-playing game played with one button.\n"
-         "\n"
-         "  --no-flash   show the shaking title without its black frames; the default\n"
-         "               title flickers black many times a second, which can be a\n"
-         "               risk for photosensitive players. Setting PELUN3_NO_FLASH=1\n"
-         "               does the same.\n"
-         "  --scale N    show the window N times as large, N from 1 to 4\n"
-         "  --fullscreen start on the full screen\n"
-         "  --volume N   play the sounds at N per cent, N from 0 to 100\n"
-         "  --no-sound   play without sound, opening no sound device; setting\n"
-         "               PELUN3_NO_SOUND=1 does the same. Without a usable device\n"
-         "               the game says so once and plays without sound.\n"
-         "  -h, --help   print this help and exit\n"
-         "  --version    print the version and exit\n"
+  std::string help =
+      UsageLine(program) +
+      "\n"
+      "\n"
+      "ペルン3 (Pelun 3): a small Japanese role-playing game played with one button.\n"
+      "\n";
+  for (const CommandLineOption& option : kOptions) {
+    std::string label = "  " + Label(option) + " ";
+    if (label.size() < kHelpColumn) label.resize(kHelpColumn, ' ');
+    const std::string lines = HelpLines(option);
+    size_t start = 0;
+    while (start <= lines.size()) {
+      const size_t end = std::min(lines.find('\n', start), lines.size());
+      help += (start == 0 ? label : std::string(kHelpColumn, ' ')) +
+              lines.substr(start, end - start) + "\n";
+      start = end + 1;
+    }
+  }
+  return help +
          "\n"
          "Qt's standard options (-platform, -display, -style, ...) are accepted; the\n"
          "window is always laid out left to right.\n"

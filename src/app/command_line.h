@@ -6,7 +6,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 namespace pelun3 {
@@ -37,6 +40,42 @@ struct CommandLine {
   // For kUsageError: what was wrong, e.g. "unknown option '--fast'".
   std::string error;
 };
+
+// One option of the game: what it is called, what it takes and does, and the
+// line of help it prints. Parsing, the usage line and --help all come from
+// the table of these (CommandLineOptions), so a new option is one row there
+// beside its field of CommandLine.
+struct CommandLineOption {
+  // Ends the reading with this action (--help, --version).
+  struct Answers {
+    CommandLine::Action action;
+  };
+  // Sets a field of CommandLine to a value.
+  struct Sets {
+    bool CommandLine::*field;
+    bool value;
+  };
+  // Takes a whole number from `low` to `high`, in plain digits.
+  struct TakesNumber {
+    std::optional<int> CommandLine::*field;
+    int low;
+    int high;
+  };
+  // Takes any text, such as a file name or an address.
+  struct TakesText {
+    std::optional<std::string> CommandLine::*field;
+  };
+
+  std::string_view name;        // "--scale"
+  std::string_view short_name;  // "-h", or "" for none
+  std::string_view argument;    // "N", "FILE", or "" for none
+  std::variant<Answers, Sets, TakesNumber, TakesText> effect;
+  // Its lines of help, without their indent; a number's range is added.
+  std::string_view help;
+};
+
+// The options in the order the usage line and the help list them.
+std::span<const CommandLineOption> CommandLineOptions();
 
 // `arguments` without the program name; `no_flash_variable` and
 // `no_sound_variable` the values of PELUN3_NO_FLASH and PELUN3_NO_SOUND, if
