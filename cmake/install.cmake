@@ -19,9 +19,6 @@ set(PELUN3_INSTALL_GAMEDATADIR "${CMAKE_INSTALL_DATADIR}/games/pelun3" CACHE STR
     "Folder of the game data, relative to the prefix (Debian: share/games/pelun3)")
 set(PELUN3_APPSTREAM_ID "example.pelun3.pelun3" CACHE STRING
     "The AppStream component id (reverse-DNS)")
-# Who answers for the package: the changelog's signature and the package's
-# Maintainer (cmake/package.cmake).
-set(PELUN3_MAINTAINER "pelun3 maintainers <maintainers@users.noreply.c-seed-1a48095f.example>")
 
 # The executable finds the data by this relative path.
 cmake_path(ABSOLUTE_PATH PELUN3_INSTALL_GAMESDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"

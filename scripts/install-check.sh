@@ -437,6 +437,55 @@ play_wayland() {
 }
 play_wayland "$unpacked/usr"
 
+# --- The ranking server's package -----------------------------------------
+echo "== the ranking server's package"
+ranking_deb=$(ls "$work"/package/pelun3-ranking_*.deb)
+dpkg-deb --info "$ranking_deb"
+check "two server package builds are byte for byte the same" \
+  cmp "$ranking_deb" "$work/package-again/$(basename "$ranking_deb")"
+lintian --fail-on error,warning --display-info --show-overrides --tag-display-limit 0 \
+  "$ranking_deb" >"$work/ranking-lintian.log" 2>&1 && status=0 || status=$?
+grep -v '^running with root privileges' "$work/ranking-lintian.log" || true
+check "lintian on the server package: no error, no warning" [ "$status" -eq 0 ]
+ranking_tree=$work/ranking-unpacked
+dpkg-deb -x "$ranking_deb" "$ranking_tree"
+check "hardening-check: the packaged server" hardening "$ranking_tree/usr/bin/pelun3-ranking"
+check "the server package holds no Qt" bash -c \
+  "! dpkg-deb --field '$ranking_deb' Depends | grep -qi qt"
+unit=$ranking_tree/usr/lib/systemd/system/pelun3-ranking.service
+for setting in DynamicUser=yes StateDirectory=pelun3-ranking ProtectSystem=strict ProtectHome=yes \
+  NoNewPrivileges=yes CapabilityBoundingSet=; do
+  check "the service sets $setting" grep -qx "$setting" "$unit"
+done
+exposure=$(systemd-analyze security --offline=yes --root="$ranking_tree" pelun3-ranking.service \
+  2>/dev/null | sed -n 's/.*Overall exposure level for pelun3-ranking.service: \([0-9.]*\).*/\1/p')
+check "systemd-analyze security: exposure ${exposure:-unknown} is at most 2.0" \
+  awk -v e="$exposure" 'BEGIN { exit !(e != "" && e + 0 <= 2.0) }'
+# The unpacked server finds its tables relative to itself, makes its
+# database and answers on the loopback address.
+ranking_home=$work/ranking-home
+mkdir -p "$ranking_home"
+[ ${#as_player[@]} -eq 0 ] || chown nobody:nogroup "$ranking_home"
+HOME=$ranking_home XDG_DATA_HOME= "${as_player[@]}" "$ranking_tree/usr/bin/pelun3-ranking" \
+  --listen 127.0.0.1:0 >"$work/ranking.log" 2>&1 &
+ranking_pid=$!
+pids+=("$ranking_pid")
+ranking_url=
+for _ in $(seq 1 100); do
+  ranking_url=$(sed -n 's|^pelun3-ranking: serving \(http://[^ ]*\) .*|\1|p' "$work/ranking.log")
+  [ -n "$ranking_url" ] && break
+  kill -0 "$ranking_pid" 2>/dev/null || break
+  sleep 0.1
+done
+check "the unpacked server starts ($(head -n 1 "$work/ranking.log"))" [ -n "$ranking_url" ]
+check "the unpacked server answers /healthz" bash -c "curl -fsS '${ranking_url}healthz' | grep -q ok"
+check "the unpacked server serves the page" bash -c "curl -fsS '$ranking_url' | grep -q '<!DOCTYPE html>'"
+check "the unpacked server made its database in ~/.local/share" \
+  [ -f "$ranking_home/.local/share/pelun3-ranking/ranking.sqlite" ]
+kill "$ranking_pid"
+wait "$ranking_pid" && status=0 || status=$?
+check "SIGTERM stops the server with status 0" [ "$status" -eq 0 ]
+
 # The README's uninstall of a CMake install: the manifest lists every file.
 chmod -R u+w "$installed"
 xargs -d '\n' rm -f <"$build/install_manifest.txt"
