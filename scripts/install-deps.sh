@@ -20,7 +20,7 @@ server=(
 )
 tests=(
   googletest libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils imagemagick libx11-dev
   weston libweston-10-dev
   dpkg-dev lintian devscripts desktop-file-utils appstream file
