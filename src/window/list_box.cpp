@@ -1,7 +1,17 @@
 #include "window/list_box.h"
 
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QtMath>
+
 namespace pelun3 {
 
+// The lines are as high as the font's size, less than its ascent and descent
+// together. Centred, as the style draws them, a line's text would reach above
+// its row by a pixel or two and be cut there; its ascent starts at the row's
+// top instead, where the ink of a full-width character (all a shipped list
+// holds) fits whole at every zoom.
 class ListBox::FixedHeightLines final : public QStyledItemDelegate {
  public:
   FixedHeightLines(QObject* parent, int height) : QStyledItemDelegate(parent), height_(height) {}
@@ -9,6 +19,34 @@ class ListBox::FixedHeightLines final : public QStyledItemDelegate {
     return {QStyledItemDelegate::sizeHint(option, index).width(), height_ * scale_};
   }
   void SetScale(int scale) { scale_ = scale; }
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem line = option;
+    initStyleOption(&line, index);
+    const QString text = line.text;
+    // The style draws the row (its background, the selection, the focus)
+    // without the text, and the text is drawn on it.
+    line.text.clear();
+    const QWidget* widget = option.widget;
+    const QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &line, painter, widget);
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &line, widget);
+    const QFontMetricsF metrics(line.font);
+    const bool selected = (line.state & QStyle::State_Selected) != 0;
+    const QPalette::ColorGroup group =
+        (line.state & QStyle::State_Enabled) != 0 ? QPalette::Normal : QPalette::Disabled;
+    painter->save();
+    painter->setClipRect(option.rect);
+    painter->setFont(line.font);
+    painter->setPen(
+        line.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QRect inside = room.adjusted(margin, 0, -margin, 0);
+    const QString shown = metrics.elidedText(text, line.textElideMode, inside.width());
+    painter->drawText(QPoint(inside.left(), option.rect.top() + qCeil(metrics.ascent())), shown);
+    painter->restore();
+  }
 
  private:
   int height_;

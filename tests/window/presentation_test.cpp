@@ -2,6 +2,7 @@
 // scene pictures, the title flicker's frames, the sounds and the list.
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "core/typing_schedule.h"
+#include "label_ink.h"
 #include "pacing/caught_up_timer.h"
 #include "pacing/frame_pacer.h"
 #include "state/game_error.h"
@@ -22,6 +24,7 @@
 #include "window/list_box.h"
 #include "window/picture_area.h"
 #include "window/picture_file.h"
+#include "window/qt_text.h"
 #include "window/title_frames.h"
 #include "window_fixture.h"
 
@@ -636,6 +639,43 @@ TEST_F(Presentation, TheListReportsEveryPressAndReleaseAfterTakingTheSelection) 
   form->SetListSelection(2);
   EXPECT_EQ(form->ListSelection(), 2);
   EXPECT_EQ(list->visualItemRect(list->item(0)).height(), 13);
+}
+
+// The lines of the shop and item lists show whole at every zoom, the first
+// below the list's top edge as the others: a line's ink is as tall as the same
+// text drawn with room above and below.
+TEST_F(Presentation, TheListsFirstLineShowsWholeAtEveryZoom) {
+  const QRgb paper = qRgb(0, 0, 160);
+  const QRgb pen = qRgb(255, 128, 192);
+  const std::string text = Sjis("鬱Ｗ鬱");
+  for (const int zoom : {1, 2, 3, 4}) {
+    form->ChooseZoom(zoom);
+    form->SetVisible(Control::listbox, true);
+    form->ListClear();
+    form->ListAppend(text);
+    form->ListAppend(text);
+    auto* list = Find<ListBox>("list");
+    // The view lays its lines out when its event loop gets to it.
+    list->doItemsLayout();
+    const QImage viewport = list->viewport()->grab().toImage();
+
+    const QFont font = list->font();
+    const QFontMetrics metrics(font);
+    QImage room(metrics.horizontalAdvance(ToQt(text)) + 20, 3 * metrics.height(),
+                QImage::Format_RGB32);
+    room.fill(paper);
+    QPainter painter(&room);
+    painter.setFont(font);
+    painter.setPen(QColor(pen));
+    painter.drawText(QPoint(10, metrics.height() + metrics.ascent()), ToQt(text));
+    painter.end();
+    const QSize whole = VisibleInk(room, paper, pen).size();
+    for (const int row : {0, 1}) {
+      const QRect line = list->visualItemRect(list->item(row));
+      EXPECT_EQ(whole.height(), VisibleInk(viewport.copy(line), paper, pen).height())
+          << "zoom " << zoom << ", line " << row << ", " << line.height() << " px high";
+    }
+  }
 }
 
 }  // namespace
