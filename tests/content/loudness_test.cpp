@@ -121,5 +121,17 @@ TEST(SoundFiguresTest, EnergySplitTailAndPeak) {
   EXPECT_NEAR(PeakDbfs(high), -6, 0.01);
 }
 
+// A held tone stopped dead has next to no release; one whose level falls
+// evenly by 60 dB over 400 ms takes the part of it from -6 to -40 dB, 227 ms.
+TEST(SoundFiguresTest, ReleaseIsTheTimeTheEndTakesToDieAway) {
+  const std::vector<double> cut = Tones(22050, {{0.5, 440, -6}, {0.2, 440, -300}});
+  EXPECT_LT(ReleaseSeconds(cut, 22050), 0.02);
+  std::vector<double> ringing = Tones(22050, {{0.5, 440, -6}, {0.4, 440, -6}, {0.1, 440, -300}});
+  const size_t from = 11025;
+  for (size_t i = 0; i < 8820; ++i)
+    ringing[from + i] *= std::pow(10.0, -3.0 * static_cast<double>(i) / 8820);
+  EXPECT_NEAR(ReleaseSeconds(ringing, 22050), 0.227, 0.015);
+}
+
 }  // namespace
 }  // namespace pelun3::sounds

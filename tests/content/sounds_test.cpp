@@ -2,19 +2,22 @@
 // mono PCM whose header tells the truth about its data, short, never clipped,
 // starting and ending near silence so it does not click. To the ear they are
 // even: one loudness, still close on a laptop's small speakers, and each dies
-// away at its end. The fight sound, heard on a third of all presses, has a
-// crack that such a speaker carries.
+// away at its end, the held chords ringing out. The chimes and fanfares
+// sparkle above 3 kHz. The fight sound, heard on a third of all presses, has
+// a crack that such a speaker carries.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "content/file_formats.h"
+#include "sounds/level.h"
 #include "sounds/sound_figures.h"
 #include "sounds/sound_list.h"
 
@@ -49,7 +52,8 @@ TEST(SoundsTest, EverySoundIsMono16BitPcmWithATruthfulHeader) {
   }
 }
 
-TEST(SoundsTest, EverySoundIsShortAndNoSampleReachesMinusOneDecibel) {
+// The limiter's ceiling, give or take the rounding to 16 bits.
+TEST(SoundsTest, EverySoundIsShortAndNoPeakPassesTheCeiling) {
   for (const char* file : kSounds) {
     SCOPED_TRACE(file);
     const auto wave = ParseWave(ReadBytes(kData / file));
@@ -58,7 +62,8 @@ TEST(SoundsTest, EverySoundIsShortAndNoSampleReachesMinusOneDecibel) {
     const double seconds = static_cast<double>(wave->samples.size()) / wave->sample_rate;
     EXPECT_GE(seconds, 0.1);
     EXPECT_LE(seconds, 2.0);
-    EXPECT_LT(sounds::PeakDbfs(sounds::FullScaleFractions(wave->samples)), -1.0);
+    EXPECT_LE(sounds::PeakDbfs(sounds::FullScaleFractions(wave->samples)),
+              sounds::kPeakCeilingDbfs + 0.01);
   }
 }
 
@@ -80,10 +85,11 @@ std::vector<Figures> MeasureAll() {
     all.push_back({file, sounds::Measure(samples, static_cast<int>(wave->sample_rate))});
     const sounds::SoundFigures& f = all.back().figures;
     std::printf(
-        "%-11s %6.1f LUFS, small speaker %6.1f, %3.0f %% over 300 Hz, tail %5.1f dB, peak %5.1f "
-        "dBFS, RMS %6.1f dBFS\n",
-        file, f.loudness_lufs, f.small_speaker_lufs, 100 * f.share_above_300_hz, f.tail_db,
-        f.peak_dbfs, f.active_rms_dbfs);
+        "%-11s %6.1f LUFS, small speaker %6.1f, %3.0f %% over 300 Hz, %4.1f %% over 3 kHz, tail "
+        "%5.1f dB, release %3.0f ms, peak %5.1f dBFS, RMS %6.1f dBFS\n",
+        file, f.loudness_lufs, f.small_speaker_lufs, 100 * f.share_above_300_hz,
+        100 * f.share_above_3_khz, f.tail_db, 1000 * f.release_seconds, f.peak_dbfs,
+        f.active_rms_dbfs);
   }
   return all;
 }
@@ -116,7 +122,7 @@ TEST(SoundsTest, AllSoundsAreEquallyLoudToTheEarAndOnASmallSpeaker) {
   ASSERT_EQ(all.size(), std::size(kSounds));
   {
     SCOPED_TRACE("integrated loudness, LUFS");
-    ExpectSpreadAtMost(all, &sounds::SoundFigures::loudness_lufs, -30, 2.0);
+    ExpectSpreadAtMost(all, &sounds::SoundFigures::loudness_lufs, -30, 1.0);
   }
   {
     SCOPED_TRACE("through the small speaker's 250 Hz high-pass, LUFS");
@@ -133,6 +139,47 @@ TEST(SoundsTest, EverySoundDiesAwayAtItsEnd) {
   for (const Figures& row : MeasureAll()) {
     EXPECT_GE(row.figures.tail_db, 30.0)
         << row.file << ": its last 10 ms against its loudest 10 ms";
+  }
+}
+
+struct SoundRow {
+  const char* file;
+  double at_least;
+};
+
+const sounds::SoundFigures* FiguresOf(const std::vector<Figures>& all, const char* file) {
+  for (const Figures& row : all) {
+    if (std::string_view(row.file) == file) return &row.figures;
+  }
+  ADD_FAILURE() << file << " not measured";
+  return nullptr;
+}
+
+// The tunes that end on a held chord let it ring out instead of stopping
+// short, as a real chord played and let go does.
+TEST(SoundsTest, HeldChordsRingOutAtTheirEnd) {
+  constexpr SoundRow kHeldChords[] = {{"start.wav", 0.15},  {"toki.wav", 0.15},
+                                      {"lv.wav", 0.15},     {"hakken.wav", 0.15},
+                                      {"nakama.wav", 0.15}, {"zaru.wav", 0.15}};
+  const std::vector<Figures> all = MeasureAll();
+  for (const SoundRow& row : kHeldChords) {
+    if (const auto* figures = FiguresOf(all, row.file)) {
+      EXPECT_GE(figures->release_seconds, row.at_least) << row.file;
+    }
+  }
+}
+
+// The chimes and the fanfares carry sparkle above 3 kHz, where square waves
+// and bells keep little, so they do not sound muffled on good speakers.
+TEST(SoundsTest, ChimesAndFanfaresSparkleAbove3Kilohertz) {
+  constexpr SoundRow kBright[] = {{"store.wav", 0.015}, {"hp.wav", 0.012}, {"takara.wav", 0.015},
+                                  {"start.wav", 0.08},  {"lv.wav", 0.04},  {"hakken.wav", 0.05},
+                                  {"nakama.wav", 0.07}, {"zaru.wav", 0.04}};
+  const std::vector<Figures> all = MeasureAll();
+  for (const SoundRow& row : kBright) {
+    if (const auto* figures = FiguresOf(all, row.file)) {
+      EXPECT_GE(figures->share_above_3_khz, row.at_least) << row.file;
+    }
   }
 }
 

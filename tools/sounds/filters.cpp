@@ -52,6 +52,20 @@ std::array<Biquad, 2> ButterworthHighPass(double hz, int sample_rate) {
           HighPass(hz, 1.3065629648763766, sample_rate)};
 }
 
+Biquad HighShelf(double hz, double gain_db, int sample_rate) {
+  const double a = std::pow(10.0, gain_db / 40);
+  const double w = 2 * std::numbers::pi * hz / sample_rate;
+  const double cos_w = std::cos(w);
+  const double alpha = std::sin(w) / 2 * std::sqrt(2.0);  // slope 1
+  const double root = 2 * std::sqrt(a) * alpha;
+  const double a0 = (a + 1) - (a - 1) * cos_w + root;
+  return {.b0 = a * ((a + 1) + (a - 1) * cos_w + root) / a0,
+          .b1 = -2 * a * ((a - 1) + (a + 1) * cos_w) / a0,
+          .b2 = a * ((a + 1) + (a - 1) * cos_w - root) / a0,
+          .a1 = 2 * ((a - 1) - (a + 1) * cos_w) / a0,
+          .a2 = ((a + 1) - (a - 1) * cos_w - root) / a0};
+}
+
 std::vector<double> Filtered(std::span<const double> samples, std::span<const Biquad> sections) {
   std::vector<double> out(samples.begin(), samples.end());
   for (const Biquad& f : sections) {

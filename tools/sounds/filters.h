@@ -29,6 +29,11 @@ std::array<Biquad, 2> KWeighting(int sample_rate);
 // sections.
 std::array<Biquad, 2> ButterworthHighPass(double hz, int sample_rate);
 
+// A shelf that lifts everything above about hz by gain_db (RBJ's cookbook
+// form with a slope of 1), the air that square waves and bells lose when
+// their upper harmonics sit low.
+Biquad HighShelf(double hz, double gain_db, int sample_rate);
+
 // The samples through the sections in turn, starting from rest.
 std::vector<double> Filtered(std::span<const double> samples, std::span<const Biquad> sections);
 

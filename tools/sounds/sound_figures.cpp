@@ -62,9 +62,11 @@ SoundFigures Measure(std::span<const double> samples, int sample_rate) {
   return {.loudness_lufs = IntegratedLoudness(samples, sample_rate),
           .small_speaker_lufs = SmallSpeakerLoudness(samples, sample_rate),
           .share_above_300_hz = ShareOfEnergyAbove(samples, sample_rate, 300),
+          .share_above_3_khz = ShareOfEnergyAbove(samples, sample_rate, 3000),
           .tail_db = TailDb(samples, sample_rate),
           .peak_dbfs = PeakDbfs(samples),
-          .active_rms_dbfs = ActiveRmsDbfs(samples, sample_rate)};
+          .active_rms_dbfs = ActiveRmsDbfs(samples, sample_rate),
+          .release_seconds = ReleaseSeconds(samples, sample_rate)};
 }
 
 double ShareOfEnergyAbove(std::span<const double> samples, int sample_rate, double hz) {
@@ -98,6 +100,24 @@ double TailDb(std::span<const double> samples, int sample_rate) {
   const double tail = Power(samples.last(window));
   if (tail <= 0) return std::numeric_limits<double>::infinity();
   return 10 * std::log10(loudest / tail);
+}
+
+double ReleaseSeconds(std::span<const double> samples, int sample_rate) {
+  const auto window = static_cast<size_t>(kTailSeconds * sample_rate);
+  if (samples.size() < window || window == 0) return 0;
+  const size_t step = std::max<size_t>(1, window / 10);
+  std::vector<double> power;
+  for (size_t at = 0; at + window <= samples.size(); at += step)
+    power.push_back(Power(samples.subspan(at, window)));
+  const double loudest = *std::max_element(power.begin(), power.end());
+  if (loudest <= 0) return 0;
+  const double held = loudest * std::pow(10.0, -6.0 / 10);
+  const double gone = loudest * std::pow(10.0, -40.0 / 10);
+  size_t last_held = power.size() - 1;
+  while (last_held > 0 && power[last_held] < held) --last_held;
+  size_t first_gone = last_held;
+  while (first_gone < power.size() && power[first_gone] > gone) ++first_gone;
+  return static_cast<double>((first_gone - last_held) * step) / sample_rate;
 }
 
 double PeakDbfs(std::span<const double> samples) {

@@ -14,9 +14,11 @@ struct SoundFigures {
   double loudness_lufs = 0;
   double small_speaker_lufs = 0;
   double share_above_300_hz = 0;  // of the energy, 0 to 1
+  double share_above_3_khz = 0;   // the air and sparkle, 0 to 1
   double tail_db = 0;             // how far the last 10 ms lie under the loudest 10 ms
   double peak_dbfs = 0;
   double active_rms_dbfs = 0;
+  double release_seconds = 0;
 };
 
 // The samples of a 16-bit file as fractions of full scale.
@@ -32,5 +34,12 @@ double ShareOfEnergyAbove(std::span<const double> samples, int sample_rate, doub
 double TailDb(std::span<const double> samples, int sample_rate);
 
 double PeakDbfs(std::span<const double> samples);
+
+// How long the sound's end takes to die away: from the last moment its level
+// (over 10 ms) lies within 6 dB of its loudest 10 ms, to the first moment
+// after that when it lies 40 dB under it, or the end of the sound. A held
+// chord cut short falls in a few tens of milliseconds; one that rings out
+// naturally takes a good part of a second.
+double ReleaseSeconds(std::span<const double> samples, int sample_rate);
 
 }  // namespace pelun3::sounds

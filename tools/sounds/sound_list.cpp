@@ -17,6 +17,25 @@ namespace {
 
 using enum Wave;
 
+// Sparkle over a chime or a fanfare's last chord: tiny sine pings two octaves
+// above the tune, each gone within a tenth of a second. A good speaker shows
+// the glitter above 3 kHz; a small one leaves it out without harm.
+void AddSparkle(Sound& s, double start, double step, std::initializer_list<int> midi_notes,
+                double volume = 0.12) {
+  s.AddMelody({.start = start,
+               .length = 0.1,
+               .wave = kSine,
+               .volume = volume,
+               .attack = 0.001,
+               .release = 0.08,
+               .decay = 18},
+              step, midi_notes);
+}
+
+// The release of a held chord at the end of a tune: long enough to ring out
+// rather than stop.
+constexpr double kRingOut = 0.35;
+
 // A short tick for every button.
 std::vector<int16_t> Click() {
   Sound s;
@@ -53,29 +72,30 @@ std::vector<int16_t> StartFanfare() {
                            {0.56, 0.16, 78},
                            {0.76, 0.06, 76},
                            {0.84, 0.3, 78},
-                           {1.16, 0.5, 86}}) {
+                           {1.16, 0.45, 86}}) {
     Note note = lead;
     note.start = step.start;
     note.length = step.length;
     note.from_hz = note.to_hz = Midi(step.midi);
     if (step.midi == 86) {
-      note.release = 0.2;
+      note.release = kRingOut;
       note.vibrato_hz = 6;
       note.vibrato_depth = 0.01;
     }
     s.Add(note);
   }
-  s.AddChord({.start = 1.16, .length = 0.5, .wave = kTriangle, .volume = 0.3, .release = 0.2},
+  s.AddChord({.start = 1.16, .length = 0.45, .wave = kTriangle, .volume = 0.3, .release = kRingOut},
              {74, 78, 81});
+  AddSparkle(s, 1.18, 0.09, {105, 110, 114, 110});
   s.AddMelody({.length = 0.22, .wave = kSaw, .volume = 0.35, .release = 0.05}, 0.28,
               {50, 45, 50, 45});
   s.Add({.start = 1.16,
-         .length = 0.5,
+         .length = 0.45,
          .from_hz = Midi(38),
          .to_hz = Midi(38),
          .wave = kSaw,
          .volume = 0.35,
-         .release = 0.2});
+         .release = kRingOut});
   return s.Finish();
 }
 
@@ -95,6 +115,7 @@ std::vector<int16_t> StoreJingle() {
   overtone.volume = 0.25;
   overtone.decay = 9;
   s.AddMelody(overtone, 0.15, {96, 91, 100});
+  AddSparkle(s, 0.002, 0.15, {108, 103, 112}, 0.22);
   return s.Finish();
 }
 
@@ -162,6 +183,7 @@ std::vector<int16_t> HealingChime() {
   sparkle.volume = 0.3;
   sparkle.wave = kTriangle;
   s.AddMelody(sparkle, 0.09, {84, 88, 91, 96});
+  AddSparkle(s, 0.01, 0.09, {103, 108, 110, 115}, 0.2);
   return s.Finish();
 }
 
@@ -177,7 +199,7 @@ std::vector<int16_t> LevelUpJingle() {
               .length = 0.35,
               .wave = kTriangle,
               .volume = 0.5,
-              .release = 0.25,
+              .release = kRingOut,
               .vibrato_hz = 6,
               .vibrato_depth = 0.008},
              {77, 81, 84, 89});
@@ -186,7 +208,8 @@ std::vector<int16_t> LevelUpJingle() {
          .from_hz = Midi(41),
          .to_hz = Midi(41),
          .wave = kTriangle,
-         .release = 0.25});
+         .release = kRingOut});
+  AddSparkle(s, 0.7, 0.07, {101, 105, 108, 113, 108});
   return s.Finish();
 }
 
@@ -291,6 +314,7 @@ std::vector<int16_t> TreasureSparkle() {
   shimmer.wave = kTriangle;
   shimmer.volume = 0.3;
   s.AddMelody(shimmer, 0.05, {84, 91, 88, 96, 87, 94, 91, 99});
+  AddSparkle(s, 0.1, 0.1, {103, 108, 106, 111}, 0.2);
   return s.Finish();
 }
 
@@ -370,19 +394,20 @@ std::vector<int16_t> DiscoveryTaDa() {
          .to_hz = Midi(88),
          .wave = kTriangle,
          .volume = 0.6,
-         .release = 0.2,
+         .release = kRingOut,
          .vibrato_hz = 7,
          .vibrato_depth = 0.01});
   s.AddMelody(
       {.start = 0.4, .length = 0.05, .wave = kSine, .volume = 0.25, .release = 0.06, .decay = 6},
       0.06, {83, 88, 91, 95});
+  AddSparkle(s, 0.42, 0.06, {107, 112, 115});
   s.Add({.start = 0.4,
          .length = 0.35,
          .from_hz = Midi(55),
          .to_hz = Midi(55),
          .wave = kSaw,
          .volume = 0.35,
-         .release = 0.2});
+         .release = kRingOut});
   return s.Finish();
 }
 
@@ -415,11 +440,13 @@ std::vector<int16_t> FriendTune() {
     note.start = start;
     note.length = length * 0.8;
     note.from_hz = note.to_hz = Midi(midi);
+    if (midi == 79) note.release = kRingOut;
     s.Add(note);
     start += length;
   }
-  s.AddChord({.start = 0.81, .length = 0.3, .wave = kTriangle, .volume = 0.3, .release = 0.15},
+  s.AddChord({.start = 0.81, .length = 0.3, .wave = kTriangle, .volume = 0.3, .release = kRingOut},
              {71, 76});
+  AddSparkle(s, 0.83, 0.08, {103, 107, 110});
   s.AddMelody({.length = 0.1, .wave = kSaw, .volume = 0.35, .release = 0.05}, 0.27,
               {43, 47, 50, 43});
   return s.Finish();
@@ -474,7 +501,7 @@ std::vector<int16_t> TimeWarp() {
          .to_hz = 1000,
          .wave = kSine,
          .attack = 0.02,
-         .release = 0.15,
+         .release = kRingOut,
          .vibrato_hz = 9,
          .vibrato_depth = 0.08});
   s.Add({.start = 0.05,
@@ -484,9 +511,11 @@ std::vector<int16_t> TimeWarp() {
          .wave = kTriangle,
          .volume = 0.15,
          .attack = 0.2,
-         .release = 0.15,
+         .release = kRingOut,
          .vibrato_hz = 3,
          .vibrato_depth = 0.05});
+  // Grains of time glittering as it climbs back.
+  AddSparkle(s, 0.62, 0.11, {100, 103, 106, 110, 113}, 0.1);
   return s.Finish();
 }
 
@@ -526,6 +555,7 @@ std::vector<int16_t> TrapSnap() {
 // The castle of ザルバロス, in B flat: a stately brass tune in long notes over
 // the cadence I, IV, V, I, ending on a full chord.
 std::vector<int16_t> CastleFanfare() {
+  constexpr double kCastleRingOut = 0.3;
   Sound s;
   const Note brass{.wave = kSaw,
                    .volume = 0.35,
@@ -540,6 +570,7 @@ std::vector<int16_t> CastleFanfare() {
     note.start = start;
     note.length = length * 0.9;
     note.from_hz = note.to_hz = Midi(midi);
+    if (midi == 82) note.release = kCastleRingOut;
     s.Add(note);
     start += length;
   }
@@ -556,7 +587,8 @@ std::vector<int16_t> CastleFanfare() {
                              {1.2, 0.45, {58, 62, 65, 70}}}) {
     pad.start = chord.start;
     pad.length = chord.length;
-    pad.release = chord.length > 0.3 ? 0.2 : 0.06;
+    // The last chord rings out, just inside the two seconds a sound may take.
+    pad.release = chord.length > 0.3 ? kCastleRingOut : 0.06;
     s.AddChord(pad, chord.notes);
   }
   s.AddMelody({.length = 0.26, .wave = kSaw, .volume = 0.3, .release = 0.05}, 0.3,
@@ -567,7 +599,8 @@ std::vector<int16_t> CastleFanfare() {
          .to_hz = Midi(34),
          .wave = kSaw,
          .volume = 0.3,
-         .release = 0.2});
+         .release = kCastleRingOut});
+  AddSparkle(s, 1.22, 0.1, {106, 110, 113, 118});
   return s.Finish();
 }
 

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "sounds/filters.h"
 #include "sounds/level.h"
 
 namespace pelun3::sounds {
@@ -16,6 +17,11 @@ namespace pelun3::sounds {
 namespace {
 
 constexpr double kFadeSeconds = 0.004;
+// A touch of air over the whole set: squares and triangles keep little of
+// their energy above 3 kHz, and without it the sounds come out muffled on
+// good speakers and headphones.
+constexpr double kAirHz = 3500;
+constexpr double kAirDb = 4;
 
 double Envelope(const Note& note, double t) {
   double level = note.attack > 0 ? std::min(1.0, t / note.attack) : 1.0;
@@ -127,17 +133,22 @@ void Sound::AddMelody(Note note, double step, std::initializer_list<int> midi_no
 }
 
 std::vector<int16_t> Sound::Finish() const {
-  std::vector<double> levelled = mix_;
-  Level(levelled, kSampleRate);
+  const Biquad air = HighShelf(kAirHz, kAirDb, kSampleRate);
+  std::vector<double> mix = Filtered(mix_, std::span(&air, 1));
+  // The fades come before the levelling, so that the loudness it sets is
+  // the loudness of what is played, also for a sound of a tenth of a second.
   const auto fade = static_cast<size_t>(kFadeSeconds * kSampleRate);
-  std::vector<int16_t> samples(levelled.size());
-  for (size_t i = 0; i < levelled.size(); ++i) {
+  for (size_t i = 0; i < mix.size(); ++i) {
     double edge = 1;
     if (i < fade) edge = static_cast<double>(i) / fade;
-    if (levelled.size() - i <= fade)
-      edge = std::min(edge, static_cast<double>(levelled.size() - 1 - i) / fade);
-    samples[i] = static_cast<int16_t>(std::lround(levelled[i] * edge * 32767));
+    if (mix.size() - i <= fade)
+      edge = std::min(edge, static_cast<double>(mix.size() - 1 - i) / fade);
+    mix[i] *= edge;
   }
+  Level(mix, kSampleRate);
+  std::vector<int16_t> samples(mix.size());
+  for (size_t i = 0; i < mix.size(); ++i)
+    samples[i] = static_cast<int16_t>(std::lround(mix[i] * 32767));
   return samples;
 }
 

@@ -38,9 +38,10 @@ class Sound {
   // The note at each pitch in turn, starting step seconds apart.
   void AddMelody(Note note, double step, std::initializer_list<int> midi_notes);
 
-  // The mix brought to the loudness every sound of the game shares (see
-  // level.h), its peaks held below the ceiling by a limiter, with short fades
-  // at both ends so that it neither starts nor stops with a click.
+  // The mix with a little air lifted above 3 kHz, brought to the loudness
+  // every sound of the game shares (see level.h), its peaks held below the
+  // ceiling by a limiter, with short fades at both ends so that it neither
+  // starts nor stops with a click.
   std::vector<int16_t> Finish() const;
 
  private:
