@@ -11,7 +11,8 @@ namespace pelun3 {
 namespace {
 
 void SaveWithScoreLabel(Game& game) {
-  SaveRecord(game.paths, game.state, game.tables, game.screen.Caption(Control::score_l), game.load);
+  const std::string score_label = game.screen.Caption(Control::score_l);
+  game.Save([&] { SaveRecord(game.paths, game.state, game.tables, score_label, game.load); });
 }
 
 }  // namespace
@@ -36,7 +37,7 @@ void Button2Click(Game& game) {
   record.hi_score = game.state.score;
   record.name = name;
   try {
-    SaveRecordFile(game.paths, game.state, game.load);
+    game.Save([&] { SaveRecordFile(game.paths, game.state, game.load); });
   } catch (const GameError&) {
     record.hi_score = best_before;
     record.name = std::move(holder_before);
@@ -45,7 +46,8 @@ void Button2Click(Game& game) {
   game.state.phase = RunPhase::kRunOver;
   screen.SetVisible(Control::entry_box, false);
   screen.SetEnabled(Control::re, true);
-  SaveResultsSheet(game.paths, game.state, game.tables, screen.Caption(Control::score_l));
+  const std::string score_label = screen.Caption(Control::score_l);
+  game.Save([&] { SaveResultsSheet(game.paths, game.state, game.tables, score_label); });
   screen.SetCaption(Control::stage_l, Sjis("ＴＲＹ　ＡＧＡＩＮ　！！！"));
 }
 
@@ -61,13 +63,17 @@ void Button3Click(Game& game) {
 void BitBtn1Click(Game& game) {
   // The reset stays unseen, but it is pressed by accident (one Tab from the
   // restart button and a Space): what it replaces is kept first.
-  KeepFilesBeforeReset(game.paths, game.state, game.load);
+  game.Save([&] { KeepFilesBeforeReset(game.paths, game.state, game.load); });
   Tmy& record = game.state.tmy;
   record.name = Sjis("？？？？");
   record.hi_score = 0;
   record.achievements = Achievements{};
   record.item_total = 0;
   record.lv = 0;
+  // Keeping the files aside wrote ex.dat with the achievements of before,
+  // behind the back of the run's end, which writes only what changed since
+  // it wrote last: the next run's end writes them whatever they are.
+  game.session.achievements_at_last_run_end.clear();
   SaveWithScoreLabel(game);
 }
 

@@ -53,6 +53,8 @@ bool FormClose(Game& game) {
   }
 }
 
-void SaveAchievementsAtEnd(Game& game) { SaveAchievements(game.paths, game.state, game.load); }
+void SaveAchievementsAtEnd(Game& game) {
+  game.Save([&] { SaveAchievements(game.paths, game.state, game.load); });
+}
 
 }  // namespace pelun3

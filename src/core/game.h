@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/random_source.h"
+#include "core/save_door.h"
 #include "core/screen.h"
 #include "core/session.h"
 #include "state/game_paths.h"
@@ -22,6 +23,11 @@ struct Game {
   GamePaths paths;
   Screen& screen;
   RandomSource& random;
+  // The door the saves pass; the writing one unless a recording or a replay
+  // puts its own there.
+  SaveDoor* save_door = &WritingSaveDoor();
+
+  void Save(const std::function<void()>& write) { save_door->Save(write); }
 };
 
 }  // namespace pelun3

@@ -18,12 +18,24 @@ class RandomSource {
   virtual void SeedFromTimeOfDay() = 0;
 };
 
+// Where a system source stands: the seed it was given last and the number of
+// the engine's outputs taken since. A source put back there draws the same
+// numbers from then on, which is what a replay of a run starts from.
+struct RandomPosition {
+  uint32_t seed = 0;
+  uint64_t draws = 0;
+  friend bool operator==(const RandomPosition&, const RandomPosition&) = default;
+};
+
 // The source of a real game: seeded once at start-up from the time of day,
 // or from the start seed a test run chose (app/start_seed.h).
 class SystemRandom final : public RandomSource {
  public:
-  explicit SystemRandom(uint32_t seed = 0) : engine_(seed) {}
-  void Seed(uint32_t seed) { engine_.seed(seed); }
+  explicit SystemRandom(uint32_t seed = 0) : engine_(seed), position_{seed, 0} {}
+  void Seed(uint32_t seed) { MoveTo({seed, 0}); }
+  // The source from `position` on: seeded, and that many outputs skipped.
+  void MoveTo(RandomPosition position);
+  RandomPosition Position() const { return position_; }
   // The start-up seed is `seed` from now on, not the time of day.
   void FixStartSeed(uint32_t seed) { start_seed_ = seed; }
   int32_t Random(int32_t n) override;
@@ -34,6 +46,9 @@ class SystemRandom final : public RandomSource {
 
  private:
   std::mt19937 engine_;
+  // A draw may take more than one output of the engine (the distribution
+  // rejects some), so the outputs are counted, not the draws.
+  RandomPosition position_;
   std::optional<uint32_t> start_seed_;
 };
 

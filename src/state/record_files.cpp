@@ -108,6 +108,10 @@ void LoadData(const GamePaths& paths, GameState& state, GameTables& tables,
               LoadProgress& progress) {
   ReadRecordFile(paths, state.tmy, progress);
   ReadAchievementsFile(paths, state.tmy.achievements, progress);
+  LoadTables(paths, tables);
+}
+
+void LoadTables(const GamePaths& paths, GameTables& tables) {
   ReadTable(paths, "item.dat", tables.item_names);
   ReadTable(paths, "shop.dat", tables.shop_lines);
   ReadTable(paths, "nakama.dat", tables.nakama_names);
@@ -129,10 +133,7 @@ std::string AchievementsFileBytes(const Achievements& achievements) {
   return writer.Bytes();
 }
 
-std::string ResultsSheetBytes(const GameState& state, const GameTables& tables,
-                              const std::string& score_label) {
-  const Tmy& t = state.tmy;
-  const Achievements& a = t.achievements;
+std::vector<std::string> EarnedTitles(const Achievements& a) {
   // The titles in the order the sheet lists them, which is not field order.
   const std::array<std::pair<bool, const char*>, 9> titles = {{
       {a.fuwa_count > 20, "【ﾌﾜﾌﾜﾏﾆｱ】"},
@@ -145,10 +146,18 @@ std::string ResultsSheetBytes(const GameState& state, const GameTables& tables,
       {a.hero_title == 1, "【勇者ﾍﾟﾙﾝﾍﾟﾙﾝ】"},
       {a.gold_king == 1, "【黄金王ｻﾞﾙﾊﾞﾛｽ】"},
   }};
-  std::string earned;
+  std::vector<std::string> earned;
   for (const auto& [holds, title] : titles) {
-    if (holds) earned += Sjis(title);
+    if (holds) earned.push_back(Sjis(title));
   }
+  return earned;
+}
+
+std::string ResultsSheetBytes(const GameState& state, const GameTables& tables,
+                              const std::string& score_label) {
+  const Tmy& t = state.tmy;
+  std::string earned;
+  for (const std::string& title : EarnedTitles(t.achievements)) earned += title;
   if (!earned.empty()) earned = Sjis("称号:") + earned;
 
   TextLineWriter writer;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "state/game_paths.h"
 #include "state/game_state.h"
@@ -31,6 +32,10 @@ struct LoadProgress {
 // Every error of a file, here and in the saves, names the file's path on a
 // second line of its box, below the error's own text.
 void LoadData(const GamePaths& paths, GameState& state, GameTables& tables, LoadProgress& progress);
+
+// The five tables alone, in the order LoadData reads them; the first failure
+// throws and what was read before it stays.
+void LoadTables(const GamePaths& paths, GameTables& tables);
 
 // Writes my.dat, then the results sheet with `score_label` (the text of the
 // score label, Shift_JIS) as its seventh line. A failure of my.dat throws
@@ -64,6 +69,9 @@ void KeepFilesBeforeReset(const GamePaths& paths, const GameState& state, LoadPr
 // The bytes of each file, as written.
 std::string RecordFileBytes(const GameState& state);
 std::string AchievementsFileBytes(const Achievements& achievements);
+// The titles the achievements have earned, in the results sheet's order and
+// as it writes them (Shift_JIS, in their brackets).
+std::vector<std::string> EarnedTitles(const Achievements& achievements);
 std::string ResultsSheetBytes(const GameState& state, const GameTables& tables,
                               const std::string& score_label);
 
