@@ -1,10 +1,10 @@
 // Draws the overview sheet of every sound into a BMP file, for docs/ (the
 // picture of the sounds that the contact sheet is for the pictures):
 // pelun3_sound_sheet FILE. Each sound gets a row: its name and the figures
-// that stand in for an ear (loudness, loudness on a small speaker, the share
-// of its energy above 300 Hz, how far its end lies under its loudest part,
-// peak); a spectrogram over time on a logarithmic frequency scale; and its
-// K-weighted level in 10 ms steps, whole and through the small speaker's
+// that stand in for an ear (loudness, loudness on a small speaker, the shares
+// of its energy above 300 Hz and above 3 kHz, how far its end lies under its
+// loudest part and how long it takes to die away, peak); a spectrogram over time on a logarithmic
+// frequency scale; and its K-weighted level in 10 ms steps, whole and through the small speaker's
 // high-pass, against the loudness every sound is brought to. The figures are
 // also printed as a Markdown table, for docs/sounds.md.
 #include <algorithm>
@@ -104,10 +104,15 @@ void DrawRow(Canvas& sheet, int top, std::string_view file, const std::vector<in
                      kAqua);
   pictures::DrawText(sheet, kMargin, top + 31,
                      "SMALL SPEAKER " + Figure("%.1f", figures.small_speaker_lufs), kLilac);
+  // Percentages, and decibels and milliseconds, within the width of the
+  // figures' column.
   pictures::DrawText(sheet, kMargin, top + 40,
-                     "OVER 300 HZ " + Figure("%.0f", 100 * figures.share_above_300_hz) + " PCT",
+                     "OVER 300HZ " + Figure("%.0f", 100 * figures.share_above_300_hz) + " 3KHZ " +
+                         Figure("%.1f", 100 * figures.share_above_3_khz),
                      kLeaf);
-  pictures::DrawText(sheet, kMargin, top + 49, "TAIL " + Figure("%.0f", -figures.tail_db) + " DB",
+  pictures::DrawText(sheet, kMargin, top + 49,
+                     "TAIL " + Figure("%.0f", -figures.tail_db) + " REL " +
+                         Figure("%.0f", 1000 * figures.release_seconds) + " MS",
                      kPink);
   pictures::DrawText(sheet, kMargin, top + 58, "PEAK " + Figure("%.1f", figures.peak_dbfs), kGold);
 
@@ -140,10 +145,11 @@ void DrawRow(Canvas& sheet, int top, std::string_view file, const std::vector<in
   // The loudness every sound is brought to, across the level strip.
   sheet.Rect(left, foot - StripHeight(sounds::kTargetLoudnessLufs), kLongestFrames * kFramePixels,
              1, Paint(kRed, 8));
-  std::printf("| %s | %.1f | %.1f | %.0f %% | %s | %.1f |\n", std::string(file).c_str(),
-              figures.loudness_lufs, figures.small_speaker_lufs, 100 * figures.share_above_300_hz,
+  std::printf("| %s | %.1f | %.1f | %.0f %% | %.1f %% | %s | %.0f ms | %.1f |\n",
+              std::string(file).c_str(), figures.loudness_lufs, figures.small_speaker_lufs,
+              100 * figures.share_above_300_hz, 100 * figures.share_above_3_khz,
               std::isinf(figures.tail_db) ? "silent" : Figure("%.0f dB", -figures.tail_db).c_str(),
-              figures.peak_dbfs);
+              1000 * figures.release_seconds, figures.peak_dbfs);
 }
 
 }  // namespace
@@ -162,8 +168,8 @@ int main(int argc, char** argv) {
                        "50 HZ TO 11 KHZ - AQUA LEVEL - LILAC ON SMALL SPEAKER - RED TARGET",
                        pictures::palette::kPebble);
     std::printf(
-        "| Sound | LUFS | Small speaker LUFS | Energy over 300 Hz | Tail | Peak dBFS "
-        "|\n|---|---|---|---|---|---|\n");
+        "| Sound | LUFS | Small speaker LUFS | Energy over 300 Hz | Over 3 kHz | Tail | Release "
+        "| Peak dBFS |\n|---|---|---|---|---|---|---|---|\n");
     for (int i = 0; i < rows; ++i)
       DrawRow(sheet, kMargin + 14 + i * kRowPitch, sounds[static_cast<size_t>(i)].file,
               sounds[static_cast<size_t>(i)].make());
