@@ -88,6 +88,10 @@ EndSessionOnSignals::EndSessionOnSignals(Game& game, End end) : game_(game), end
   });
 }
 
+void IgnoreSignalsOfFailedWrites() {
+  for (const int signal_number : {SIGPIPE, SIGXFSZ}) ::signal(signal_number, SIG_IGN);
+}
+
 std::unique_ptr<EndSessionOnSignals> HandleEndingSignals(Game& game) {
   try {
     return std::make_unique<EndSessionOnSignals>(game);

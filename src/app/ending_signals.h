@@ -53,6 +53,14 @@ class EndSessionOnSignals final : public QObject {
   bool ending_ = false;
 };
 
+// The two signals a write can raise are ignored, so that the write fails with
+// its error number and the game goes on: SIGPIPE when stderr is a pipe that
+// nobody reads any more (after `| head`, a launcher's log that went away, a
+// restarted journal), SIGXFSZ when a save crosses a file-size limit (`ulimit
+// -f`), whose EFBIG the save shows as I/O error 27. The first thing the
+// program does, before it can write anything.
+void IgnoreSignalsOfFailedWrites();
+
 // The program's hold on the signals, or nothing (told on stderr) when they
 // cannot be handled.
 std::unique_ptr<EndSessionOnSignals> HandleEndingSignals(Game& game);

@@ -31,6 +31,7 @@
 #endif
 
 int main(int argc, char* argv[]) {
+  pelun3::IgnoreSignalsOfFailedWrites();
   // Read before the toolkit starts, so that --help, --version and a wrong
   // option need no display.
   const pelun3::CommandLine command_line =

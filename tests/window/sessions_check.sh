@@ -3,7 +3,8 @@
 # its own: a second copy on the same records must show one box and end
 # without touching a file, while a copy on another folder plays beside the
 # first; and each signal with which a desktop ends a session (TERM, HUP, INT,
-# QUIT) must end the game after writing ex.dat, as its close would.
+# QUIT) must end the game after writing ex.dat, as its close would; a broken
+# pipe for its stderr and a file-size limit only make writes fail.
 #
 #   x_display.sh 800x600x24 bash sessions_check.sh GAME_DIR CLOSE_WINDOW
 #
@@ -116,4 +117,44 @@ for signal in TERM HUP INT QUIT; do
   [ "$lines" -eq 9 ] || fail "after SIG$signal ex.dat has $lines lines, not 9"
   echo "SIG$signal wrote ex.dat and ended the game with status $status"
 done
+
+# A standard error that nobody reads any more (a pipe whose reader went away,
+# as after `| head` or a launcher's log that closed): the game's next line
+# there, the one that says it plays without sound, fails with EPIPE and the
+# game goes on to the box that says the same.
+mkfifo "$work/stderr"
+exec 7<>"$work/stderr"
+env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=no-such-driver "$work/one/pelun3" \
+  >"$work/broken-pipe.log" 2>"$work/stderr" 7<&- &
+pid=$!
+pids+=("$pid")
+exec 7<&-
+box=$(x_find_window '"ペルン3"' "$pid")
+[ -n "$box" ] || { x_wait_for_end "$pid"; fail "with its stderr a broken pipe the game ended with status $status"; }
+rm -f "$work/one/dat/ex.dat"
+kill -s TERM "$pid"
+x_wait_for_end "$pid"
+[ "$status" -eq 143 ] || fail "with its stderr a broken pipe, SIGTERM ended the game with status $status"
+[ -f "$work/one/dat/ex.dat" ] || fail "with its stderr a broken pipe the game did not write ex.dat"
+echo "a broken pipe for stderr failed its writes and the game played on"
+
+# A file-size limit (ulimit -f): the write that crosses it fails with EFBIG,
+# I/O error 27, rather than end the game. With no room for a byte, the
+# signal's write of ex.dat fails, leaves the file as it was and is told on
+# stderr, read through a pipe that the limit does not touch.
+achievements=$(sha1sum < "$work/one/dat/ex.dat")
+mkfifo "$work/limited-output"
+cat "$work/limited-output" >"$work/file-size-limit.log" &
+pids+=("$!")
+(ulimit -f 0 && exec env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$work/one/pelun3" \
+  >"$work/limited-output" 2>&1) &
+pid=$!
+pids+=("$pid")
+wait_for_game_windows 1 "the game did not open under a file-size limit"
+kill -s TERM "$pid"
+x_wait_for_end "$pid"
+[ "$status" -eq 143 ] || fail "under a file-size limit SIGTERM ended the game with status $status"
+[ "$achievements" = "$(sha1sum < "$work/one/dat/ex.dat")" ] || fail "under a file-size limit of 0 ex.dat changed"
+x_until grep -q "(27)" "$work/file-size-limit.log" || fail "the failed write of ex.dat was not told"
+echo "under a file-size limit the write of ex.dat failed with error 27 and the game ended as SIGTERM asks"
 echo "PASS"
