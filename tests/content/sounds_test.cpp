@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -147,12 +148,19 @@ struct SoundRow {
   double at_least;
 };
 
-const sounds::SoundFigures* FiguresOf(const std::vector<Figures>& all, const char* file) {
-  for (const Figures& row : all) {
-    if (std::string_view(row.file) == file) return &row.figures;
+// Each named sound's figure is at least its row's floor.
+void ExpectAtLeast(std::span<const SoundRow> rows, double sounds::SoundFigures::*figure) {
+  const std::vector<Figures> all = MeasureAll();
+  for (const SoundRow& row : rows) {
+    const auto found = std::find_if(all.begin(), all.end(), [&](const Figures& measured) {
+      return std::string_view(measured.file) == row.file;
+    });
+    if (found == all.end()) {
+      ADD_FAILURE() << row.file << " not measured";
+      continue;
+    }
+    EXPECT_GE(found->figures.*figure, row.at_least) << row.file;
   }
-  ADD_FAILURE() << file << " not measured";
-  return nullptr;
 }
 
 // The tunes that end on a held chord let it ring out instead of stopping
@@ -161,12 +169,7 @@ TEST(SoundsTest, HeldChordsRingOutAtTheirEnd) {
   constexpr SoundRow kHeldChords[] = {{"start.wav", 0.15},  {"toki.wav", 0.15},
                                       {"lv.wav", 0.15},     {"hakken.wav", 0.15},
                                       {"nakama.wav", 0.15}, {"zaru.wav", 0.15}};
-  const std::vector<Figures> all = MeasureAll();
-  for (const SoundRow& row : kHeldChords) {
-    if (const auto* figures = FiguresOf(all, row.file)) {
-      EXPECT_GE(figures->release_seconds, row.at_least) << row.file;
-    }
-  }
+  ExpectAtLeast(kHeldChords, &sounds::SoundFigures::release_seconds);
 }
 
 // The chimes and the fanfares carry sparkle above 3 kHz, where square waves
@@ -175,12 +178,7 @@ TEST(SoundsTest, ChimesAndFanfaresSparkleAbove3Kilohertz) {
   constexpr SoundRow kBright[] = {{"store.wav", 0.015}, {"hp.wav", 0.012}, {"takara.wav", 0.015},
                                   {"start.wav", 0.08},  {"lv.wav", 0.04},  {"hakken.wav", 0.05},
                                   {"nakama.wav", 0.07}, {"zaru.wav", 0.04}};
-  const std::vector<Figures> all = MeasureAll();
-  for (const SoundRow& row : kBright) {
-    if (const auto* figures = FiguresOf(all, row.file)) {
-      EXPECT_GE(figures->share_above_3_khz, row.at_least) << row.file;
-    }
-  }
+  ExpectAtLeast(kBright, &sounds::SoundFigures::share_above_3_khz);
 }
 
 TEST(SoundsTest, TheFightSoundHasACrackASmallSpeakerCarries) {

@@ -121,16 +121,15 @@ void ShadeBank(Canvas& canvas, int top, Colour body, Colour blades, uint32_t see
 
 void DungeonHall(Canvas& canvas, int floor_y, Colour brick, Colour mortar) {
   canvas.Rect(0, 0, canvas.Width(), floor_y, mortar);
-  for (int row = 0; row * 5 < floor_y; ++row) {
+  // Light falls off toward the ceiling in two steps: the top course lies in
+  // darkness, the next shows its bricks without the light on their edges.
+  for (int row = 1; row * 5 < floor_y; ++row) {
     const int offset = row % 2 == 0 ? 0 : 5;
     for (int x = -offset; x < canvas.Width(); x += 10) {
       canvas.Rect(x + 1, row * 5 + 1, 9, 4, brick);
-      canvas.Rect(x + 1, row * 5 + 1, 9, 1, Paint(kPebble, 3));
+      if (row > 1) canvas.Rect(x + 1, row * 5 + 1, 9, 1, Paint(kPebble, 3));
     }
   }
-  // Light falls off toward the ceiling.
-  canvas.Rect(0, 0, canvas.Width(), floor_y / 3, Paint(kInk, 6));
-  canvas.Rect(0, 0, canvas.Width(), floor_y / 6, Paint(kInk, 6));
   canvas.Rect(0, floor_y, canvas.Width(), canvas.Height() - floor_y, kSlate);
   for (int x = 0; x < canvas.Width(); x += 12) {
     canvas.Line(x, floor_y, x - 10, canvas.Height(), kInk);
