@@ -52,15 +52,10 @@ TForm1::TForm1(const std::filesystem::path& game_dir, SoundMixer& mixer)
 TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options, RandomSource* random)
     : mixer_(mixer),
       options_(options),
-      runner_(
-          [this](const std::string& text) {
-            ShowErrorBox(this, ToQt(text));
-            timer2_->BoxClosed();
-          },
-          [this](const std::string& handler, const std::string& what) {
-            ReportInternalFault(this, handler, what);
-            timer2_->BoxClosed();
-          }),
+      runner_([this](const std::string& text) { ShowErrorBox(this, ToQt(text)); },
+              [this](const std::string& handler, const std::string& what) {
+                ReportInternalFault(this, handler, what);
+              }),
       game_(*this, random != nullptr ? *random : random_, std::move(paths)) {
   setObjectName(QStringLiteral("Form1"));
   if (options.seed) random_.FixStartSeed(*options.seed);
@@ -72,14 +67,6 @@ TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options, Random
   controls_ = BuildFormDesign(*this, game_.paths);
   BindChoices();
   timer1_ = MakeTimer(this, "Timer1", 3000);
-  const auto frame_period = [this] { return frame_pacer_.FramePeriod(); };
-  timer2_ = new CaughtUpTimer(this, std::chrono::milliseconds(10), frame_period,
-                              [this] { return frame_pacer_.LastFrame(); });
-  timer2_->setObjectName(QStringLiteral("Timer2"));
-  timer3_ = new CaughtUpTimer(this, std::chrono::milliseconds(5), frame_period);
-  timer3_->setObjectName(QStringLiteral("Timer3"));
-  timer2_->TickWith(*timer3_);
-  frame_pacer_.SetTicking([this] { return timer2_->isActive() || timer3_->isActive(); });
   BindHandlers();
   OpenTitleScreen(*this);
   controls_.re->setFocus();
@@ -170,28 +157,16 @@ void TForm1::BindHandlers() {
   for (const auto& [button, handler] : clicks) {
     connect(button, &QPushButton::clicked, this, handler);
   }
-  connect(timer2_, &CaughtUpTimer::timeout, this, &TForm1::Timer2Timer);
-  connect(timer2_, &CaughtUpTimer::caughtUp, this, [this] {
-    controls_.score_l->ShowHeldChanges();
-    frame_pacer_.AfterTick();
-  });
-  connect(timer3_, &CaughtUpTimer::timeout, this, &TForm1::Timer3Timer);
-  connect(timer3_, &CaughtUpTimer::caughtUp, controls_.cg, &PictureArea::ShowHeldChanges);
-  connect(timer3_, &CaughtUpTimer::frameDue, this, [this] { frame_pacer_.OpenFrame(); });
 }
 
 // Every handler runs its rule of the same name through the runner, which
-// reports what escapes it. The ticks of Timer2 and Timer3 due before a
-// handler run first, as real timers' would have, and those that fall due
-// while it holds the thread merge into one.
+// reports what escapes it, inside the pacer's door for handlers.
 void TForm1::Run(const char* name, void (*rule)(Game&)) {
   Run(name, [this, rule] { rule(game_); });
 }
 
 void TForm1::Run(const char* name, const std::function<void()>& handler) {
-  timer2_->CatchUp();
-  runner_.RunHandler(name, handler);
-  timer2_->HandlerEnded();
+  pacer_.RunHandler([this, name, &handler] { runner_.RunHandler(name, handler); });
 }
 
 void TForm1::bouken_bClick() { Run("bouken_bClick", ::pelun3::bouken_bClick); }
@@ -206,18 +181,25 @@ void TForm1::Button1Click() { Run("Button1Click", ::pelun3::Button1Click); }
 void TForm1::Button2Click() { Run("Button2Click", ::pelun3::Button2Click); }
 void TForm1::Button3Click() { Run("Button3Click", ::pelun3::Button3Click); }
 void TForm1::BitBtn1Click() { Run("BitBtn1Click", ::pelun3::BitBtn1Click); }
-// A tick runs in its batch, without catching up again. The refresh's batch
-// paints the frame once it is due, with the score's last caption; of the
-// title's batch only the last picture is painted.
+// A tick runs in its batch, without catching up again (the pacer's door
+// for ticks). The refresh's batch paints the frame once it is due, with the
+// score's last caption; of the title's batch only the last picture is
+// painted.
 void TForm1::Timer2Timer() {
-  controls_.score_l->HoldPaints();
   runner_.RunHandler(
       "Timer2Timer", [this] { ::pelun3::Timer2Timer(game_); }, kTick);
 }
 void TForm1::Timer3Timer() {
-  controls_.cg->HoldPaints();
   runner_.RunHandler(
       "Timer3Timer", [this] { ::pelun3::Timer3Timer(game_); }, kTick);
+}
+Pacer::Tick TForm1::RefreshTick() {
+  return {[this] { Timer2Timer(); }, [this] { controls_.score_l->HoldPaints(); },
+          [this] { controls_.score_l->ShowHeldChanges(); }};
+}
+Pacer::Tick TForm1::TitleTick() {
+  return {[this] { Timer3Timer(); }, [this] { controls_.cg->HoldPaints(); },
+          [this] { controls_.cg->ShowHeldChanges(); }};
 }
 
 }  // namespace pelun3

@@ -21,8 +21,7 @@
 #include "core/screen.h"
 #include "core/typing_schedule.h"
 #include "input/gamepad.h"
-#include "pacing/caught_up_timer.h"
-#include "pacing/frame_pacer.h"
+#include "pacing/pacer.h"
 #include "sound/sound_mixer.h"
 #include "window/form_design.h"
 #include "window/handler_runner.h"
@@ -74,7 +73,7 @@ class TForm1 final : public QWidget, public Screen {
   Game& game() { return game_; }
   const FormControls& Controls() const { return controls_; }
   SoundMixer::WaveHandle cur_wave() const { return cur_wave_; }
-  FramePacer& frame_pacer() { return frame_pacer_; }
+  FramePacer& frame_pacer() { return pacer_.Frames(); }
   const ScreenMode& screen_mode() const { return *screen_mode_; }
   // The choices in force: the window's own and the mixer's.
   PlaySettings Choices() const;
@@ -143,7 +142,10 @@ class TForm1 final : public QWidget, public Screen {
   void Run(const char* name, void (*rule)(Game&));
   void Run(const char* name, const std::function<void()>& handler);
   // Timer2 or Timer3, whose ticks are caught up; Timer1 is a plain timer.
-  CaughtUpTimer* CaughtUpOf(Timer timer) const;
+  CaughtUpTimer& CaughtUpOf(Timer timer) const;
+  // What the ticks of Timer2 and Timer3 do, for the pacer.
+  Pacer::Tick RefreshTick();
+  Pacer::Tick TitleTick();
 
   void bouken_bClick();
   void reClick();
@@ -169,11 +171,6 @@ class TForm1 final : public QWidget, public Screen {
   ScreenMode* screen_mode_ = nullptr;
   std::unique_ptr<PadNavigation> pad_;
   QTimer* timer1_ = nullptr;  // switched with the runs, but handles nothing
-  // The refresh's 10 ms ticks, run at the tick that paints a frame, and
-  // the title flicker's 5 ms ticks, run at each frame of the display; the
-  // two tick with one another.
-  CaughtUpTimer* timer2_ = nullptr;
-  CaughtUpTimer* timer3_ = nullptr;
   // The Shift_JIS captions as the rules set them, so reading one back gives
   // the same bytes whatever the conversion for display did to them.
   std::map<Control, std::string> captions_;
@@ -185,8 +182,11 @@ class TForm1 final : public QWidget, public Screen {
   bool shown_before_ = false;
   // The record entry hid with the focus in it: re takes it once enabled.
   bool focus_to_re_ = false;
-  // Every paint of the window waits for the display's next frame.
-  FramePacer frame_pacer_{*this};
+  // The refresh's 10 ms ticks (Timer2), run at the tick that paints a
+  // frame, the title flicker's 5 ms ticks (Timer3), run at each frame of the
+  // display, and every paint of the window, which waits for the display's
+  // next frame.
+  Pacer pacer_{*this, RefreshTick(), TitleTick()};
   TypingClock typing_clock_ = SteadyTypingClock();
 };
 

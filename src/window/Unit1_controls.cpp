@@ -119,29 +119,25 @@ void TForm1::SetGaugeColours(Control gauge, Rgb bar, Rgb background) {
   }
 }
 
-CaughtUpTimer* TForm1::CaughtUpOf(Timer timer) const {
-  return timer == Timer::Timer2 ? timer2_ : timer3_;
+CaughtUpTimer& TForm1::CaughtUpOf(Timer timer) const {
+  return timer == Timer::Timer2 ? pacer_.Refresh() : pacer_.Title();
 }
 
-// Switching on a running timer leaves its ticks where they are.
+// Timer2 and Timer3 are the pacer's. The title's frames go once the flicker
+// stops.
 void TForm1::SetTimer(Timer timer, bool on) {
   if (timer != Timer::Timer1) {
-    if (on) {
-      CaughtUpOf(timer)->start();
-    } else {
-      CaughtUpOf(timer)->stop();
-      if (timer == Timer::Timer3) title_frames_.LetGo();
-    }
+    pacer_.Switch(CaughtUpOf(timer), on);
+    if (timer == Timer::Timer3 && !on) title_frames_.LetGo();
   } else if (!on) {
     timer1_->stop();
   } else if (!timer1_->isActive()) {
     timer1_->start();
   }
-  frame_pacer_.TickingChanged();
 }
 
 bool TForm1::TimerOn(Timer timer) const {
-  return timer == Timer::Timer1 ? timer1_->isActive() : CaughtUpOf(timer)->isActive();
+  return timer == Timer::Timer1 ? timer1_->isActive() : CaughtUpOf(timer).isActive();
 }
 
 void TForm1::ListClear() {
@@ -176,17 +172,9 @@ std::string TForm1::ListLine(int32_t position) const {
   return list_lines_[static_cast<size_t>(position)];
 }
 
-// The ticks go on behind a box; those due before its answer run before the
-// handler that asked goes on.
-bool TForm1::AskYesNo(const std::string& question) {
-  const bool yes = AskYesNoBox(this, question);
-  timer2_->BoxClosed();
-  return yes;
-}
+// The ticks go on behind a box (the pacer sees it close).
+bool TForm1::AskYesNo(const std::string& question) { return AskYesNoBox(this, question); }
 
-void TForm1::ShowMessage(const std::string& message) {
-  ShowMessageBox(this, message);
-  timer2_->BoxClosed();
-}
+void TForm1::ShowMessage(const std::string& message) { ShowMessageBox(this, message); }
 
 }  // namespace pelun3

@@ -20,7 +20,7 @@ namespace pelun3 {
 void TForm1::ShowText(const std::string& text) {
   TypeMessage(game_.state, text, typing_clock_, [this](const std::string& shown) {
     SetCaption(Control::moji_l, shown);
-    frame_pacer_.RepaintNow(*controls_.moji_l);
+    pacer_.RepaintNow(*controls_.moji_l);
   });
 }
 
