@@ -146,11 +146,11 @@ void Torch(Canvas& canvas, int x, int y) {
   canvas.Plot(x + 1, y - 1, kCream);
 }
 
-void Cloud(Canvas& canvas, double x, double y, double size, Colour colour) {
+void Cloud(Canvas& canvas, double x, double y, double size, Colour colour, Colour shade) {
   canvas.Ellipse(x, y + size * 0.3, size * 1.6, size * 0.55, colour);
   canvas.Disc(x - size * 0.6, y, size * 0.6, colour);
   canvas.Disc(x + size * 0.3, y - size * 0.2, size * 0.8, colour);
-  canvas.Ellipse(x, y + size * 0.6, size * 1.5, size * 0.25, Paint(kPebble, 6));
+  canvas.Ellipse(x + size * 0.2, y + size * 0.65, size * 1.1, size * 0.2, shade);
 }
 
 void Sun(Canvas& canvas, double x, double y, double r) {

@@ -49,7 +49,8 @@ void ShadeBank(Canvas& canvas, int top, Colour body, Colour blades, uint32_t see
 void DungeonHall(Canvas& canvas, int floor_y, Colour brick, Colour mortar);
 void Torch(Canvas& canvas, int x, int y);
 
-void Cloud(Canvas& canvas, double x, double y, double size, Colour colour);
+// A puffed cloud with a sliver of shade along its underside.
+void Cloud(Canvas& canvas, double x, double y, double size, Colour colour, Colour shade);
 void Sun(Canvas& canvas, double x, double y, double r);
 // A crescent moon: the lit sickle on the lower left of a round moon whose
 // dark side, a little lighter than a night sky, fills out the rest of the

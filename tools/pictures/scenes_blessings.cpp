@@ -188,8 +188,8 @@ void DrawDemonSpring(Canvas& c) {
 
 void DrawFuwaFuwa(Canvas& c) {
   GradientSky(c, 42, {kSky, kSkyPale, kPink});
-  Cloud(c, 16, 12, 4, kWhite);
-  Cloud(c, 78, 8, 3, kWhite);
+  Cloud(c, 16, 12, 4, kWhite, kSkyPale);
+  Cloud(c, 78, 8, 3, kWhite, kSkyPale);
   Hills(c, 42, 3, 50, 0.9, kLeaf);
   Pasture(c, 44, kLeaf, kGrass);
   for (const auto& [x, y] : {std::array{8, 52}, {20, 54}, {70, 50}, {82, 53}, {60, 55}})

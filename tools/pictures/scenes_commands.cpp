@@ -132,8 +132,8 @@ void DrawTitle(Canvas& c) {
 void DrawStart(Canvas& c) {
   GradientSky(c, 40, {kPlum, kRose, kEmber, kCream});
   Sun(c, 45, 40, 7);
-  Cloud(c, 16, 12, 4, kPink);
-  Cloud(c, 74, 18, 3, kPink);
+  Cloud(c, 16, 12, 4, kPink, kRose);
+  Cloud(c, 74, 18, 3, kPink, kRose);
   Hills(c, 40, 3, 40, 0.0, kPlum);
   Meadow(c, 42, 11);
   // The road runs from the hero's feet to the sun.
@@ -195,7 +195,7 @@ void DrawStore(Canvas& c) {
 void DrawTraining(Canvas& c) {
   DaySky(c, 36);
   Hills(c, 34, 5, 50, 1.0, kSkyDeep);
-  Cloud(c, 16, 10, 4, kWhite);
+  Cloud(c, 16, 10, 4, kWhite, kSkyPale);
   // A dojo fence behind the yard.
   c.Rect(0, 30, c.Width(), 12, kWood);
   for (int x = 0; x < c.Width(); x += 5) c.Rect(x, 30, 1, 12, kSoil);

@@ -21,7 +21,7 @@ void Tree(Canvas& c, int x, int base, double size) {
 
 void DrawEnemy(Canvas& c) {
   DaySky(c, 38);
-  Cloud(c, 20, 10, 4, kWhite);
+  Cloud(c, 20, 10, 4, kWhite, kSkyPale);
   Hills(c, 36, 4, 45, 0.7, kSkyDeep);
   Tree(c, 10, 40, 6);
   Tree(c, 80, 39, 5);

@@ -54,9 +54,9 @@ void DrawDreamCastle(Canvas& c) {
   Castle(c, 26, 52, kWhite, kPink, kGold);
   c.Line(45, 8, 45, 4, kBronze);
   c.Rect(46, 4, 4, 2, kRose);
-  Cloud(c, 14, 48, 8, kWhite);
-  Cloud(c, 76, 49, 8, kWhite);
-  Cloud(c, 45, 47, 10, kWhite);
+  Cloud(c, 14, 48, 8, kWhite, kSkyPale);
+  Cloud(c, 76, 49, 8, kWhite, kSkyPale);
+  Cloud(c, 45, 47, 10, kWhite, kSkyPale);
   // The hill it is seen from, in the dusk of the waking world.
   ShadeBank(c, kLabelTop - 1, kViolet, kPurple, 13);
   for (const auto& p : {Point{12, 20}, Point{78, 16}, Point{20, 36}, Point{70, 34}, Point{58, 10}})
@@ -68,8 +68,8 @@ void DrawZarubarosu(Canvas& c) {
   // Dusk above, and below a sea of dark cloud from which he rises.
   c.VerticalGradient(0, c.Height(), {kRose, kPurple, kViolet, kNight});
   Stars(c, 20, 30, 61);
-  Cloud(c, 10, 50, 7, kPurple);
-  Cloud(c, 82, 51, 8, kPurple);
+  Cloud(c, 10, 50, 7, kPurple, kPlum);
+  Cloud(c, 82, 51, 8, kPurple, kPlum);
   // ザルバロス: a fleeting king, half there, holding out a bag of gold.
   Canvas king = BlankSprite(44, 56);
   king.Polygon({{14, 18}, {30, 18}, {40, 56}, {4, 56}}, kPurple);
@@ -152,7 +152,7 @@ void DrawTimeCastle(Canvas& c) {
 
 void DrawCompanion(Canvas& c) {
   GradientSky(c, 40, {kSkyDeep, kSky, kSkyPale});
-  Cloud(c, 70, 10, 4, kWhite);
+  Cloud(c, 70, 10, 4, kWhite, kSkyPale);
   Hills(c, 38, 4, 44, 2.0, kSkyDeep);
   // A village green: plain grass, a worn path and a few flowers.
   c.Rect(0, 40, c.Width(), 27, kGrass);
