@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/form_lifecycle.h"
+#include "core/typed_message.h"
 #include "state/game_error.h"
 #include "window/qt_text.h"
 
@@ -27,6 +28,9 @@ int pipe_ends[2] = {-1, -1};
 // errno kept for the code it interrupted. A full pipe already holds a
 // signal to act on.
 void WriteSignalNumber(int signal_number) {
+  // A message being typed holds the thread; it shows the rest at once, so
+  // the loop gets to the pipe within one step.
+  HurryTyping(true);
   const int saved_errno = errno;
   const unsigned char byte = static_cast<unsigned char>(signal_number);
   [[maybe_unused]] const ssize_t written = ::write(pipe_ends[1], &byte, 1);
@@ -65,6 +69,7 @@ EndingSignals::EndingSignals() {
 
 EndingSignals::~EndingSignals() {
   for (int signal_number : kEndingSignals) ::signal(signal_number, SIG_DFL);
+  HurryTyping(false);
   delete notifier_;
   ClosePipe();
 }

@@ -15,12 +15,22 @@ namespace pelun3 {
 inline constexpr std::chrono::milliseconds kTypingStepInterval{20};
 inline constexpr std::chrono::milliseconds kTypingClosingPause{400};
 
+// The most of a message that is typed. A table line may hold up to 1 MiB (the
+// reader's cap), and typed whole at two bytes a step it would hold the window
+// for hours; the longest message the shipped tables and texts make is well
+// under this. Beyond it the next step shows the whole text at once.
+inline constexpr std::size_t kMaxTypedBytes = 1024;
+
 // Steps 0 to (L + 1) / 2 of a text of L bytes: the first shows nothing, which
-// wipes the previous message, and the last shows the whole text.
-constexpr std::size_t TypingStepCount(std::size_t length) { return (length + 1) / 2 + 1; }
+// wipes the previous message, and the last shows the whole text. A text longer
+// than kMaxTypedBytes has one step after its typed part.
+constexpr std::size_t TypingStepCount(std::size_t length) {
+  return std::min((length + 1) / 2, kMaxTypedBytes / 2 + 1) + 1;
+}
 
 // The number of bytes shown at `step`.
 constexpr std::size_t TypedPrefixLength(std::size_t length, std::size_t step) {
+  if (step > kMaxTypedBytes / 2) return length;
   return std::min(2 * step, length);
 }
 

@@ -5,9 +5,11 @@
 // not to the unseen reset.
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <chrono>
 #include <deque>
 
 #include <signal.h>
@@ -122,6 +124,32 @@ TEST_F(SessionEnd, ASignalAfterAChangeOfTheAchievementsWritesThemAsTheCloseWould
   QTest::qWait(50);
   EXPECT_EQ(1u, ended.size());
   EXPECT_FALSE(fs::exists(folder.Data("ex.dat")));
+}
+
+// A logout while a long message is typed: the rest of the message shows at
+// once, the handler gets back to the event loop within one step, and the
+// signal ends the session there.
+TEST_F(SessionEnd, ASignalWhileAMessageIsTypedEndsTheSessionWithinOneStep) {
+  OpenWindow();
+  std::vector<int> ended;
+  EndSessionOnSignals ending(form->game(), [&ended](int status) { ended.push_back(status); });
+  int sleeps = 0;
+  int sleeps_after_signal = 0;
+  form->SetTypingClock({[] { return std::chrono::steady_clock::now(); },
+                        [&](TypingClock::TimePoint) {
+                          if (++sleeps == 3) {
+                            ASSERT_EQ(0, ::kill(::getpid(), SIGTERM));
+                          } else if (sleeps > 3) {
+                            ++sleeps_after_signal;
+                          }
+                        }});
+  const std::string text(1000, 'a');
+  form->ShowText(text);
+  EXPECT_LE(sleeps_after_signal, 1) << "the typing went on after the signal";
+  EXPECT_EQ(QString::fromStdString(text), Find<QLabel>("moji_l")->text());
+  EXPECT_EQ(0, form->game().state.type_pos);
+  ASSERT_TRUE(QTest::qWaitFor([&ended] { return !ended.empty(); }, ScaledWait(5000)));
+  EXPECT_EQ(std::vector<int>{128 + SIGTERM}, ended);
 }
 
 // The record entry as the run's end leaves it, with a score above the best.

@@ -63,5 +63,29 @@ TEST(TypedMessage, EachStepIsShownAtItsDeadlineAndThePauseEndsTheMessage) {
   }
 }
 
+// A session's end that waits for the loop: the step after it shows the whole
+// text and no pause follows, and so for every message after it.
+TEST(TypedMessage, HurriedTypingShowsTheWholeTextAtTheNextStep) {
+  RecordingClock clock;
+  GameState state;
+  std::vector<Step> steps;
+  const TypingClock typing = clock.Clock();
+  TypeMessage(state, Sjis("あいう"), typing, [&](const std::string& shown) {
+    steps.push_back({shown, state.type_pos});
+    if (steps.size() == 2) HurryTyping(true);
+  });
+  EXPECT_EQ(clock.deadlines,
+            (std::vector<milliseconds>{milliseconds(0), milliseconds(20), milliseconds(40)}));
+  EXPECT_EQ(steps, (std::vector<Step>{{"", 0}, {Sjis("あ"), 1}, {Sjis("あいう"), 2}}));
+  EXPECT_EQ(state.type_pos, 0);
+
+  steps.clear();
+  TypeMessage(state, Sjis("えお"), typing, [&](const std::string& shown) {
+    steps.push_back({shown, state.type_pos});
+  });
+  EXPECT_EQ(steps, (std::vector<Step>{{Sjis("えお"), 0}}));
+  HurryTyping(false);
+}
+
 }  // namespace
 }  // namespace pelun3

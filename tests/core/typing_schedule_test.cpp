@@ -32,6 +32,30 @@ TEST(TypingSchedule, ShowsTwoMoreBytesEachStepAndEndsWithTheWholeText) {
   }
 }
 
+// A table line can be up to 1 MiB long; typed whole, one would hold the
+// window for hours. The first 1,024 bytes are typed (more than any shipped
+// message holds) and the next step shows the rest at once.
+TEST(TypingSchedule, ALongMessageIsTypedForItsFirst1024BytesAndThenShownWhole) {
+  const struct {
+    size_t length;
+    size_t steps;
+    size_t second_to_last;
+  } rows[] = {
+      {1023, 513, 1022},
+      {1024, 513, 1022},
+      {1025, 514, 1024},
+      {4000, 514, 1024},
+      {size_t{1} << 20, 514, 1024},
+  };
+  for (const auto& row : rows) {
+    const std::vector<size_t> shown = ShownLengths(row.length);
+    ASSERT_EQ(row.steps, shown.size()) << row.length << " bytes";
+    EXPECT_EQ(row.second_to_last, shown[shown.size() - 2]) << row.length << " bytes";
+    EXPECT_EQ(row.length, shown.back()) << row.length << " bytes";
+    EXPECT_EQ(static_cast<long>(row.steps * 20 + 400), TypingEnd(row.length).count());
+  }
+}
+
 TEST(TypingSchedule, StepsAreDueEveryTwentyMillisecondsAndEndAfterThePause) {
   EXPECT_EQ(TypingStepDue(0).count(), 0);
   EXPECT_EQ(TypingStepDue(3).count(), 60);
