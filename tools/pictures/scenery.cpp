@@ -214,9 +214,22 @@ void Rays(Canvas& canvas, double cx, double cy, int count, Colour colour, int le
 }
 
 void Glow(Canvas& canvas, double cx, double cy, double r, Colour colour) {
-  canvas.Disc(cx, cy, r, Paint(colour, 3));
-  canvas.Disc(cx, cy, r * 0.7, Paint(colour, 5));
-  canvas.Disc(cx, cy, r * 0.45, Paint(colour, 8));
+  // Rings of light, broken into dashes that turn a little from ring to ring
+  // and grow denser toward the middle, instead of a dither's grid of dots.
+  const int rings = std::max(2, static_cast<int>(r / 4));
+  for (int i = 0; i < rings; ++i) {
+    const double radius = r * (1 - 0.6 * i / rings);
+    const double dashes = std::max(4.0, std::round(radius / 1.5));
+    const double lit = 0.3 + 0.4 * i / rings;
+    for (int y = static_cast<int>(cy - radius) - 1; y <= static_cast<int>(cy + radius) + 1; ++y) {
+      for (int x = static_cast<int>(cx - radius) - 1; x <= static_cast<int>(cx + radius) + 1; ++x) {
+        const double d = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+        if (d > radius || d < radius - 1) continue;
+        const double turn = std::atan2(y + 0.5 - cy, x + 0.5 - cx) / (2 * std::numbers::pi);
+        if (std::fmod(turn * dashes + 0.37 * i + 8, 1.0) < lit) canvas.Plot(x, y, colour);
+      }
+    }
+  }
 }
 
 }  // namespace pelun3::pictures

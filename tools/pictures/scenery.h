@@ -68,7 +68,7 @@ struct Glint {
 void Sparkles(Canvas& canvas, std::initializer_list<Glint> glints, Colour colour);
 // Rays fanning out from a centre, alternately dithered.
 void Rays(Canvas& canvas, double cx, double cy, int count, Colour colour, int level);
-// A soft glow: dithered rings thinning outward.
+// A glow: broken rings of light, denser toward the middle.
 void Glow(Canvas& canvas, double cx, double cy, double r, Colour colour);
 
 // The first logical row of the strip at the bottom of a scene where the days

@@ -84,14 +84,13 @@ void DrawZarubarosu(Canvas& c) {
   king.Line(30, 24, 37, 27, kPurple);
   king.Line(30, 25, 37, 28, kPurple);
   Outline(king, kViolet);
-  // Below the shoulders every other pixel of him is missing: he is not quite
-  // there.
+  // Below the shoulders he thins out in lines, every third one missing and
+  // then every other: he is not quite there.
   Canvas faded = BlankSprite(king.Width(), king.Height());
   for (int y = 0; y < king.Height(); ++y) {
-    for (int x = 0; x < king.Width(); ++x) {
-      // Below the knees he is gone into the cloud.
-      if (y < 46 && (y < 22 || (x + y) % 2 == 0 || y % 3 == 0)) faded.Plot(x, y, king.At(x, y));
-    }
+    // Below the knees he is gone into the cloud.
+    const bool shown = y < 22 || (y < 36 ? y % 3 != 0 : y < 46 && y % 2 == 0);
+    for (int x = 0; x < king.Width() && shown; ++x) faded.Plot(x, y, king.At(x, y));
   }
   Glow(c, 45, 34, 24, kCream);
   Stamp(c, faded, 23, 6);
