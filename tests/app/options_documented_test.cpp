@@ -1,9 +1,9 @@
 // Every option of the table is told to the player where a player looks: the
 // manual page names it in its synopsis and its list of options, and the
 // README names it. A new option that is not written up fails here.
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -39,12 +39,17 @@ std::string InRoff(std::string_view name) {
   return roff;
 }
 
-// The name as a whole word, not the start of a longer option.
-bool NamesWhole(const std::string& text, std::string_view name) {
-  std::string pattern;
-  for (const char c : name) pattern += c == '\\' ? std::string("\\\\") : std::string(1, c);
-  return std::regex_search(text,
-                           std::regex("(^|[^A-Za-z0-9\\\\-])" + pattern + "($|[^A-Za-z0-9-])"));
+bool PartOfAnOption(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; }
+
+// The name as a whole word, not a piece of a longer option.
+bool NamesWhole(std::string_view text, std::string_view name) {
+  for (size_t at = text.find(name); at != std::string_view::npos; at = text.find(name, at + 1)) {
+    const size_t end = at + name.size();
+    const bool starts = at == 0 || (!PartOfAnOption(text[at - 1]) && text[at - 1] != '\\');
+    const bool ends = end == text.size() || !PartOfAnOption(text[end]);
+    if (starts && ends) return true;
+  }
+  return false;
 }
 
 TEST(OptionsDocumented, TheManualPageNamesEveryOptionInItsSynopsisAndItsOptions) {

@@ -4,9 +4,9 @@
 // battle, the button and window icons). The generators write the files their
 // lists declare, and the build knows them all as its outputs.
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -56,9 +56,33 @@ TEST(NamedFiles, EveryPictureAndSoundOfTheEventTablesIsBuilt) {
   for (const std::string& name : names) ExpectBuilt(name, "an event");
 }
 
+bool PartOfAName(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// Every "NAME.bmp" and "NAME.wav" in quotes in the text, NAME of letters,
+// digits and underscores.
+std::vector<std::string> QuotedFileNames(std::string_view text) {
+  std::vector<std::string> names;
+  for (size_t open = text.find('"'); open != std::string_view::npos;
+       open = text.find('"', open + 1)) {
+    size_t end = open + 1;
+    while (end < text.size() && PartOfAName(text[end])) ++end;
+    const std::string_view extension = text.substr(end, 5);
+    if (end > open + 1 && (extension == ".bmp\"" || extension == ".wav\"")) {
+      names.emplace_back(text.substr(open + 1, end + 4 - (open + 1)));
+    }
+  }
+  return names;
+}
+
+TEST(NamedFiles, TheReadingFindsEveryQuotedPictureAndSoundName) {
+  EXPECT_EQ(QuotedFileNames(R"(LoadPicture("lvup.bmp"); PlayWave("1.wav"); "a.txt" "x.bmp)"),
+            (std::vector<std::string>{"lvup.bmp", "1.wav"}));
+  EXPECT_EQ(QuotedFileNames(R"({"icon_sword.bmp", 24}, ".bmp", "a b.wav")"),
+            (std::vector<std::string>{"icon_sword.bmp"}));
+}
+
 // Each quoted file name in a source file, with the file it was found in.
 std::vector<std::pair<std::string, std::string>> NamesInSources() {
-  static const std::regex kQuotedName(R"re("([A-Za-z0-9_]+\.(bmp|wav))")re");
   std::vector<std::pair<std::string, std::string>> found;
   const fs::path sources = fs::path(PELUN3_SOURCE_DIR) / "src";
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(sources)) {
@@ -68,11 +92,8 @@ std::vector<std::pair<std::string, std::string>> NamesInSources() {
     std::ifstream file(path, std::ios::binary);
     std::ostringstream text;
     text << file.rdbuf();
-    const std::string content = text.str();
-    for (auto match = std::sregex_iterator(content.begin(), content.end(), kQuotedName);
-         match != std::sregex_iterator(); ++match) {
-      found.emplace_back((*match)[1].str(), fs::relative(path, sources).string());
-    }
+    for (std::string& name : QuotedFileNames(text.str()))
+      found.emplace_back(std::move(name), fs::relative(path, sources).string());
   }
   return found;
 }
