@@ -4,10 +4,10 @@
 #include "window/Unit1.h"
 
 #include <QCloseEvent>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 #include "adventure/adventure_turn.h"
 #include "adventure/refresh_status.h"
@@ -24,6 +24,7 @@
 #include "window/fonts.h"
 #include "window/game_label.h"
 #include "window/internal_fault.h"
+#include "window/lazy_panel.h"
 #include "window/list_box.h"
 #include "window/message_boxes.h"
 #include "window/picture_area.h"
@@ -64,8 +65,11 @@ TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options, Random
   setWindowIconText(ApplicationTitle());
   // The design's faces must resolve before the first widget takes its font.
   InstallFontSubstitutes();
-  controls_ = BuildFormDesign(*this, game_.paths);
+  BuildFormDesign(*this, game_.paths, controls_);
   BindChoices();
+  for (LazyPanel* panel : {controls_.entry_box, controls_.listbox}) {
+    panel->OnMade([this](const LazyPanel::Parts& parts) { TakePartsMadeLater(parts); });
+  }
   timer1_ = MakeTimer(this, "Timer1", 3000);
   BindHandlers();
   OpenTitleScreen(*this);
@@ -93,27 +97,28 @@ void TForm1::HoldWave(const std::string& file) {
 }
 
 void TForm1::FinishDesign() {
-  FinishNameEntry();
-  List();
+  controls_.entry_box->Finish();
+  controls_.listbox->Finish();
 }
 
-void TForm1::FinishNameEntry() {
-  if (controls_.entry_l != nullptr) return;
-  for (QWidget* control : FinishEntryPanel(controls_)) screen_mode_->AddControl(control);
-  for (const Control held : {Control::entry_box, Control::entry_l}) {
-    if (const auto kept = captions_.find(held); kept != captions_.end())
-      ShowCaption(held, kept->second);
+// A part a panel made takes the window's zoom, its events and the caption
+// the rules gave it meanwhile.
+void TForm1::TakePartsMadeLater(const std::vector<QWidget*>& parts) {
+  for (QWidget* part : parts) {
+    screen_mode_->AddControl(part);
+    if (part == controls_.list) {
+      connect(controls_.list, &ListBox::MouseButtonHandled, this, &TForm1::listMouseDown);
+    }
+  }
+  for (const auto& [control, caption] : captions_) {
+    if (std::find(parts.begin(), parts.end(), controls_.Of(control)) != parts.end()) {
+      ShowCaption(control, caption);
+    }
   }
 }
 
 ListBox& TForm1::List() {
-  if (controls_.list == nullptr) {
-    screen_mode_->AddControl(FinishListPanel(controls_));
-    connect(controls_.list, &ListBox::MouseButtonHandled, this, &TForm1::listMouseDown);
-    if (const auto kept = captions_.find(Control::listbox); kept != captions_.end()) {
-      ShowCaption(Control::listbox, kept->second);
-    }
-  }
+  controls_.Made(Control::list);
   return *controls_.list;
 }
 

@@ -134,8 +134,8 @@ class TForm1 final : public QWidget, public Screen {
   void BindHandlers();
   // Gives the control its caption, as SetCaption keeps it.
   void ShowCaption(Control control, const std::string& text);
-  // The parts FinishDesign makes, each made when first needed.
-  void FinishNameEntry();
+  void TakePartsMadeLater(const std::vector<QWidget*>& parts);
+  // The list panel's list, made if it is not yet.
   ListBox& List();
   void BindChoices();
   void Remember(Choice choice, int value);

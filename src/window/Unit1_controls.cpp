@@ -1,6 +1,5 @@
 // TForm1 as the rules see its controls: captions, colours, states, gauges,
 // timers, the list of the list panel and the modal boxes.
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -8,6 +7,7 @@
 #include "window/Unit1.h"
 #include "window/game_label.h"
 #include "window/gauge.h"
+#include "window/lazy_panel.h"
 #include "window/list_box.h"
 #include "window/message_boxes.h"
 #include "window/qt_text.h"
@@ -18,13 +18,6 @@ namespace {
 
 QColor ToQColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
-// The captions held until their panel's part of the design is made: the
-// panels' titles (a title asks the style, and so the face, for its height)
-// and the name box's text.
-bool HeldForTheNameEntry(Control control) {
-  return control == Control::entry_box || control == Control::entry_l;
-}
-
 }  // namespace
 
 // The status refresh sets most captions every 10 ms, mostly to the text they
@@ -34,14 +27,13 @@ void TForm1::SetCaption(Control control, const std::string& text) {
   const auto kept = captions_.find(control);
   if (control != Control::entry_l && kept != captions_.end() && kept->second == text) return;
   captions_[control] = text;
-  const bool held = control == Control::listbox
-                        ? controls_.list == nullptr
-                        : HeldForTheNameEntry(control) && controls_.entry_l == nullptr;
-  if (!held) ShowCaption(control, text);
+  ShowCaption(control, text);
 }
 
+// A part its panel has not made yet shows its caption once it is made.
 void TForm1::ShowCaption(Control control, const std::string& text) {
   QWidget* widget = controls_.Of(control);
+  if (widget == nullptr) return;
   // Every label of the window is a GameLabel (form_design makes them).
   if (auto* label = dynamic_cast<GameLabel*>(widget)) {
     label->SetCaption(text);
@@ -50,8 +42,8 @@ void TForm1::ShowCaption(Control control, const std::string& text) {
   const QString shown = ToQt(text);
   if (auto* button = qobject_cast<QPushButton*>(widget)) {
     button->setText(shown);
-  } else if (auto* panel = qobject_cast<QGroupBox*>(widget)) {
-    panel->setTitle(shown);
+  } else if (auto* panel = dynamic_cast<LazyPanel*>(widget)) {
+    panel->SetTitle(shown);
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     edit->setText(shown);
   }
@@ -77,9 +69,7 @@ void TForm1::SetMessageColour(Rgb colour) {
 // A control's own flags, as the design sets them: a button inside a hidden
 // panel still counts as visible.
 void TForm1::SetEnabled(Control control, bool enabled) {
-  if (control == Control::entry_l) FinishNameEntry();
-  if (control == Control::list) List();
-  controls_.Of(control)->setEnabled(enabled);
+  controls_.Made(control)->setEnabled(enabled);
   if (control == Control::re && enabled && focus_to_re_) {
     focus_to_re_ = false;
     controls_.re->setFocus(Qt::OtherFocusReason);
@@ -91,11 +81,8 @@ bool TForm1::Enabled(Control control) const {
   const QWidget* widget = controls_.Of(control);
   return widget == nullptr || widget->isEnabledTo(widget->parentWidget());
 }
-// A panel shows everything the design gives it, however soon it is shown.
 void TForm1::SetVisible(Control control, bool visible) {
-  if (control == Control::entry_l || (visible && control == Control::entry_box)) FinishNameEntry();
-  if (control == Control::list || (visible && control == Control::listbox)) List();
-  QWidget* widget = controls_.Of(control);
+  QWidget* widget = controls_.Made(control);
   // The entry panel that held the focus hides before OK enables re; left to
   // itself the focus would fall onto the unseen reset button, and the next
   // Enter would wipe the record just entered. It goes to re once enabled.

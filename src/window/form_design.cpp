@@ -11,6 +11,7 @@
 #include "window/fonts.h"
 #include "window/game_label.h"
 #include "window/gauge.h"
+#include "window/lazy_panel.h"
 #include "window/list_box.h"
 #include "window/name_validator.h"
 #include "window/picture_area.h"
@@ -68,9 +69,9 @@ Gauge* MakeGauge(QWidget* parent, const char* name, QRect place) {
   return Place(new Gauge(parent), name, place);
 }
 
-QGroupBox* MakePanel(QWidget* parent, const char* name, QRect place, const QFont& font,
+LazyPanel* MakePanel(QWidget* parent, const char* name, QRect place, const QFont& font,
                      QColor text) {
-  auto* panel = Place(new QGroupBox(parent), name, place);
+  auto* panel = Place(new LazyPanel(parent), name, place);
   panel->setFont(font);
   SetColours(panel, text, Qt::black);
   return panel;
@@ -122,10 +123,46 @@ void OrderFocus(const FormControls& c) {
       c.shop_b,   c.BitBtn1, c.list,    c.ok_b,    c.Button1, c.item_b};
   QWidget* previous = nullptr;
   for (QWidget* w : order) {
-    if (w == nullptr) continue;  // made later, see FinishEntryPanel and FinishListPanel
+    if (w == nullptr) continue;  // made later by its panel
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   }
+}
+
+std::vector<QWidget*> FinishEntryPanel(FormControls& c) {
+  LazyPanel* panel = c.entry_box;
+  const QFont heading = GameFont(Face::kPGothic, 19, kBold | kItalic);
+  c.Label10 = MakeLabel(panel, "Label10", QRect(20, 32, 0, 0), heading);
+  c.Label12 = MakeLabel(panel, "Label12", QRect(20, 52, 0, 0), heading);
+  c.Label10->setText(ToQt(Sjis("新記録達成！！！")));
+  c.Label12->setText(ToQt(Sjis("ENTRY YOUR NAME！！")));
+  for (QLabel* heading_label : {c.Label10, c.Label12}) {
+    SetColours(heading_label, Qt::red, Qt::black);
+    heading_label->adjustSize();
+    heading_label->stackUnder(c.Label1);
+  }
+
+  c.entry_l = Place(new QLineEdit(panel), "entry_l", QRect(48, 92, 177, 27));
+  c.entry_l->setFont(GameFont(Face::kPMincho, 21, kBold | kItalic));
+  c.entry_l->setValidator(new NameValidator(c.entry_l));
+  c.entry_l->stackUnder(c.Button3);
+  OrderFocus(c);
+  return {c.Label10, c.Label12, c.entry_l};
+}
+
+std::vector<QWidget*> FinishListPanel(FormControls& c) {
+  const QFont bold13 = GameFont(Face::kPGothic, 13, kBold);
+  c.list = Place(new ListBox(c.listbox, 13), "list", QRect(4, 12, 141, 185));
+  c.list->setFont(bold13);
+  c.list->setFrameStyle(QFrame::Box | QFrame::Plain);
+  QPalette palette;
+  palette.setColor(QPalette::Base, QColor(0, 0, 160));
+  palette.setColor(QPalette::Text, QColor(255, 128, 192));
+  palette.setColor(QPalette::WindowText, Qt::black);
+  c.list->setPalette(palette);
+  c.list->stackUnder(c.ok_b);
+  OrderFocus(c);
+  return {c.list};
 }
 
 }  // namespace
@@ -188,6 +225,13 @@ QWidget* FormControls::Of(Control control) const {
   return nullptr;
 }
 
+QWidget* FormControls::Made(Control control) const {
+  for (LazyPanel* panel : {entry_box, listbox}) {
+    if (panel->Makes(control)) panel->Finish();
+  }
+  return Of(control);
+}
+
 std::vector<QWidget*> FormControls::All() const {
   return {cg,       moji_l,  state_l,   hp_l,     mp_l,    time_l,  stage_l, score_l,
           score_ll, hi_l,    bak,       bouken_b, magic_b, shop_b,  item_b,  tokkun_b,
@@ -195,43 +239,7 @@ std::vector<QWidget*> FormControls::All() const {
           Button2,  Label13, listbox,   list,     about_l, ok_b,    Button1};
 }
 
-std::vector<QWidget*> FinishEntryPanel(FormControls& c) {
-  QGroupBox* panel = c.entry_box;
-  const QFont heading = GameFont(Face::kPGothic, 19, kBold | kItalic);
-  c.Label10 = MakeLabel(panel, "Label10", QRect(20, 32, 0, 0), heading);
-  c.Label12 = MakeLabel(panel, "Label12", QRect(20, 52, 0, 0), heading);
-  c.Label10->setText(ToQt(Sjis("新記録達成！！！")));
-  c.Label12->setText(ToQt(Sjis("ENTRY YOUR NAME！！")));
-  for (QLabel* heading_label : {c.Label10, c.Label12}) {
-    SetColours(heading_label, Qt::red, Qt::black);
-    heading_label->adjustSize();
-    heading_label->stackUnder(c.Label1);
-  }
-
-  c.entry_l = Place(new QLineEdit(panel), "entry_l", QRect(48, 92, 177, 27));
-  c.entry_l->setFont(GameFont(Face::kPMincho, 21, kBold | kItalic));
-  c.entry_l->setValidator(new NameValidator(c.entry_l));
-  c.entry_l->stackUnder(c.Button3);
-  OrderFocus(c);
-  return {c.Label10, c.Label12, c.entry_l};
-}
-
-ListBox* FinishListPanel(FormControls& c) {
-  const QFont bold13 = GameFont(Face::kPGothic, 13, kBold);
-  c.list = Place(new ListBox(c.listbox, 13), "list", QRect(4, 12, 141, 185));
-  c.list->setFont(bold13);
-  c.list->setFrameStyle(QFrame::Box | QFrame::Plain);
-  QPalette palette;
-  palette.setColor(QPalette::Base, QColor(0, 0, 160));
-  palette.setColor(QPalette::Text, QColor(255, 128, 192));
-  palette.setColor(QPalette::WindowText, Qt::black);
-  c.list->setPalette(palette);
-  c.list->stackUnder(c.ok_b);
-  OrderFocus(c);
-  return c.list;
-}
-
-FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
+void BuildFormDesign(QWidget& form, const GamePaths& paths, FormControls& c) {
   form.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                       Qt::MSWindowsFixedSizeDialogHint);
@@ -239,7 +247,7 @@ FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
   form.setFixedSize(454, 348);
   form.setFont(GameFont(Face::kPGothic, 12));
 
-  FormControls c{};
+  c = FormControls{};
   const QFont bold13 = GameFont(Face::kPGothic, 13, kBold);
 
   c.cg = Place(new PictureArea(&form), "cg", QRect(0, 0, 273, 200));
@@ -297,8 +305,9 @@ FormControls BuildFormDesign(QWidget& form, const GamePaths& paths) {
   BuildListPanel(c);
 
   Stack(c);
+  c.entry_box->SetParts({Control::entry_l}, [&c] { return FinishEntryPanel(c); });
+  c.listbox->SetParts({Control::list}, [&c] { return FinishListPanel(c); });
   OrderFocus(c);
-  return c;
 }
 
 }  // namespace pelun3

@@ -10,7 +10,6 @@
 #include "core/controls.h"
 #include "state/game_paths.h"
 
-class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QWidget;
@@ -19,6 +18,7 @@ namespace pelun3 {
 
 class GameLabel;
 class Gauge;
+class LazyPanel;
 class ListBox;
 class PictureArea;
 
@@ -41,7 +41,7 @@ struct FormControls {
   QPushButton* tokkun_b;
   QPushButton* re;
   QPushButton* BitBtn1;
-  QGroupBox* entry_box;
+  LazyPanel* entry_box;
   GameLabel* Label10;
   GameLabel* Label12;
   QLineEdit* entry_l;
@@ -49,7 +49,7 @@ struct FormControls {
   QPushButton* Button3;
   QPushButton* Button2;
   GameLabel* Label13;
-  QGroupBox* listbox;
+  LazyPanel* listbox;
   ListBox* list;
   GameLabel* about_l;
   QPushButton* ok_b;
@@ -58,26 +58,22 @@ struct FormControls {
   // The widget of a control the rules name.
   QWidget* Of(Control control) const;
   // Every control of the design, those inside the panels too (null for
-  // those FinishEntryPanel and FinishListPanel have not made yet).
+  // the parts a panel has not made yet).
   std::vector<QWidget*> All() const;
+  // The widget of a control the rules name, made first when it is a part
+  // its panel has not made yet.
+  QWidget* Made(Control control) const;
 };
 
-// Builds every control on `form` and gives the form its caption, fixed size
-// and font. The icons come from the picture folder of `paths`. What the rules
-// can change (captions, switches, gauges) opens from the title screen's table
-// of the core, which the window applies after this.
-// Left out (null) are what no frame shows before a panel is first used: the
-// name entry's headings and name box (sizing the headings to their text and
-// making the line edit need the faces), which FinishEntryPanel makes, and the
-// list panel's list (a list view with its scroll bars, model, selection and
-// line drawer, and the code of all of them), which FinishListPanel makes.
-FormControls BuildFormDesign(QWidget& form, const GamePaths& paths);
-
-// Makes the name entry's headings, sized to their text, and its name box, in
-// the design's stacking and focus order; gives the controls it made.
-std::vector<QWidget*> FinishEntryPanel(FormControls& controls);
-
-// Makes the list panel's list in the design's stacking and focus order.
-ListBox* FinishListPanel(FormControls& controls);
+// Builds every control on `form` into `controls`, and gives the form its
+// caption, fixed size and font. The icons come from the picture folder of
+// `paths`. What the rules can change (captions, switches, gauges) opens from
+// the title screen's table of the core, which the window applies after this.
+// Left to their panels (LazyPanel) are what no frame shows before a panel is
+// first used: the name entry's headings and name box (sizing the headings to
+// their text and making the line edit need the faces) and the list panel's
+// list (a list view with its scroll bars, model, selection and line drawer,
+// and the code of all of them). `controls` then holds them too.
+void BuildFormDesign(QWidget& form, const GamePaths& paths, FormControls& controls);
 
 }  // namespace pelun3
