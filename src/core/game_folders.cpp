@@ -124,6 +124,14 @@ fs::path RecordsFolder(const Environment& environment) {
   return {};
 }
 
+fs::path SettingsFolder(const Environment& environment) {
+  if (const auto config_home = AbsoluteFolder(environment, "XDG_CONFIG_HOME")) {
+    return *config_home / "pelun3";
+  }
+  if (const auto home = AbsoluteFolder(environment, "HOME")) return *home / ".config" / "pelun3";
+  return {};
+}
+
 GamePaths ChooseGamePaths(const fs::path& executable_dir, const Environment& environment,
                           const InstallLayout& layout) {
   std::error_code ignored;

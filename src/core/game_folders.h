@@ -44,6 +44,11 @@ struct InstallLayout {
 // an absolute folder.
 std::filesystem::path RecordsFolder(const Environment& environment);
 
+// The folder for the player's settings, portable or installed alike:
+// $XDG_CONFIG_HOME/pelun3, or $HOME/.config/pelun3 when XDG_CONFIG_HOME is
+// unset, empty or relative. Empty when neither gives an absolute folder.
+std::filesystem::path SettingsFolder(const Environment& environment);
+
 // Portable when `executable_dir` holds a folder "dat", installed otherwise.
 GamePaths ChooseGamePaths(const std::filesystem::path& executable_dir,
                           const Environment& environment, const InstallLayout& layout);
