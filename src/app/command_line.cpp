@@ -93,6 +93,15 @@ constexpr CommandLineOption kOptions[] = {
      "title flickers black many times a second, which can be a\n"
      "risk for photosensitive players. Setting PELUN3_NO_FLASH=1\n"
      "does the same."},
+    {"--replay", "", "FILE", CommandLineOption::TakesText{&CommandLine::replay},
+     "watch the run the replay FILE keeps, at the pace it was\n"
+     "played: Space pauses, the right arrow runs faster, Esc ends.\n"
+     "Nothing is saved and the records are not locked."},
+    {"--verify", "", "FILE", CommandLineOption::TakesText{&CommandLine::verify},
+     "play the replay FILE again without a display and print the\n"
+     "verdict as one JSON object: exit 0 when it reaches the outcome\n"
+     "it stores, 1 when not (with the reason), 2 when FILE cannot\n"
+     "be read."},
     {"--help", "-h", "", CommandLineOption::Answers{CommandLine::Action::kHelp},
      "print this help and exit"},
     {"--version", "", "", CommandLineOption::Answers{CommandLine::Action::kVersion},

@@ -37,6 +37,10 @@ struct CommandLine {
   std::optional<int> volume;
   // Whether the game opens the sound device; without, it plays silent.
   bool sound = true;
+  // --verify FILE: check the replay headless and print the verdict, no
+  // window; --replay FILE: watch it in the window.
+  std::optional<std::string> verify;
+  std::optional<std::string> replay;
   // For kUsageError: what was wrong, e.g. "unknown option '--fast'".
   std::string error;
 };

@@ -17,6 +17,7 @@
 #include "app/process_tuning.h"
 #include "app/sound_start.h"
 #include "app/start_seed.h"
+#include "app/verify_replay.h"
 #include "core/game_folders.h"
 #include "window/Unit1.h"
 #include "window/picture_file.h"
@@ -51,6 +52,13 @@ int main(int argc, char* argv[]) {
       return 2;
     case pelun3::CommandLine::Action::kPlay:
       break;
+  }
+  // A replay is checked against the game's own tables, with no display.
+  if (command_line.verify) {
+    const pelun3::GamePaths paths = pelun3::ChooseGamePaths(
+        pelun3::ExecutableFolder(), pelun3::ProcessEnvironment(), {PELUN3_DATA_FROM_EXECUTABLE});
+    return pelun3::VerifyReplay(*command_line.verify, paths.Data("item.dat").parent_path(), stdout,
+                                stderr);
   }
 
   pelun3::TuneProcessBeforeTheApplication();

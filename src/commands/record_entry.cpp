@@ -75,6 +75,7 @@ void BitBtn1Click(Game& game) {
   // it wrote last: the next run's end writes them whatever they are.
   game.session.achievements_at_last_run_end.clear();
   SaveWithScoreLabel(game);
+  game.Save([&] { RemoveBestReplay(game.paths); });
 }
 
 }  // namespace pelun3

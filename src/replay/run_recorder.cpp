@@ -16,7 +16,7 @@ LogEntry Entry(LogEntry::Kind kind, int32_t number = 0, std::string text = {}) {
 
 }  // namespace
 
-RunRecorder::RunRecorder(const Game& game, const SystemRandom& random,
+RunRecorder::RunRecorder(const Game& game, const SystemRandom* random,
                          std::function<void(const FinishedRun&)> finished)
     : game_(game), random_(random), finished_(std::move(finished)) {}
 
@@ -26,11 +26,12 @@ RunRecorder::Recording RunRecorder::StartOfRun() const {
   replay.game_version = std::string(GameVersion());
   replay.tables = *tables_digest_;
   replay.start_record = RecordDigest(game_.state);
-  replay.start = {random_.Position(), game_.state, SnapshotOf(game_.screen)};
+  replay.start = {random_->Position(), game_.state, SnapshotOf(game_.screen)};
   return recording;
 }
 
 void RunRecorder::HandlerStarts(std::string_view name) {
+  if (random_ == nullptr) return;
   const ReplayHandler* handler = HandlerNamed(name);
   Frame frame{handler, game_.state.phase};
   if (handler != nullptr && handler->name == "reClick" && frames_.empty()) {
@@ -48,7 +49,7 @@ void RunRecorder::HandlerStarts(std::string_view name) {
 }
 
 void RunRecorder::HandlerEnded() {
-  if (frames_.empty()) return;
+  if (random_ == nullptr || frames_.empty()) return;
   const Frame frame = frames_.back();
   frames_.pop_back();
   if (frame.handler == nullptr) return;

@@ -24,8 +24,10 @@ struct FinishedRun {
 
 class RunRecorder {
  public:
-  // `random` is the game's own source: a run starts from where it stands.
-  RunRecorder(const Game& game, const SystemRandom& random,
+  // `random` is the game's own source: a run starts from where it stands. A
+  // game on a source of its own (a test's) cannot be replayed: without
+  // `random` nothing is recorded.
+  RunRecorder(const Game& game, const SystemRandom* random,
               std::function<void(const FinishedRun&)> finished);
 
   // The handler door, around every handler the window runs.
@@ -60,7 +62,7 @@ class RunRecorder {
   void Finish(Recording& recording);
 
   const Game& game_;
-  const SystemRandom& random_;
+  const SystemRandom* random_;
   std::function<void(const FinishedRun&)> finished_;
   std::vector<Frame> frames_;
   // The run in progress, and the run a press of the restart button may be

@@ -1,6 +1,7 @@
 #include "state/record_files.h"
 
 #include <array>
+#include <cerrno>
 #include <filesystem>
 
 #include "state/file_writing.h"
@@ -210,6 +211,13 @@ void KeepFilesBeforeReset(const GamePaths& paths, const GameState& state, LoadPr
     std::optional<std::string> bytes;
     OnFile(file, [&] { bytes = ReadFileIfPresent(file); });
     if (bytes) OnFile(copy, [&] { WriteFileAtomically(copy, *bytes); });
+  }
+}
+
+void RemoveBestReplay(const GamePaths& paths) {
+  const std::filesystem::path file = paths.Record(kBestReplayFile);
+  if (SystemFileSystem().Unlink(file.c_str()) != 0 && errno != ENOENT) {
+    throw NamingPath(IoError(errno), file);
   }
 }
 

@@ -56,7 +56,13 @@ void SaveAchievements(const GamePaths& paths, const GameState& state, LoadProgre
 // The player's files that the record reset replaces, each kept beside itself
 // as NAME.before-reset (see KeepFilesBeforeReset). One list, so that a file
 // the reset comes to replace is kept as these are.
-inline constexpr std::array<const char*, 2> kFilesKeptBeforeReset = {"my.dat", "ex.dat"};
+inline constexpr std::array<const char*, 3> kFilesKeptBeforeReset = {"my.dat", "ex.dat",
+                                                                     "best.replay"};
+
+// The replays beside the record: the last run's, and the run behind the best
+// score, which a record reset takes away (after keeping it aside).
+inline constexpr const char* kLastReplayFile = "last.replay";
+inline constexpr const char* kBestReplayFile = "best.replay";
 
 // Before the record reset: brings ex.dat up to the achievements in memory (the
 // ones the reset clears, which the close would have written), then copies
@@ -65,6 +71,10 @@ inline constexpr std::array<const char*, 2> kFilesKeptBeforeReset = {"my.dat", "
 // IoError, naming the file, when a copy cannot be made; the reset must then
 // not go on, or what it replaces would be lost.
 void KeepFilesBeforeReset(const GamePaths& paths, const GameState& state, LoadProgress& progress);
+
+// The record reset's last step: the best score is gone, and so is the replay
+// of the run behind it. Throws IoError when it is there and cannot go.
+void RemoveBestReplay(const GamePaths& paths);
 
 // The bytes of each file, as written.
 std::string RecordFileBytes(const GameState& state);

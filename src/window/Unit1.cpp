@@ -21,6 +21,7 @@
 #include "core/form_lifecycle.h"
 #include "core/opening_window.h"
 #include "input/pad_navigation.h"
+#include "replay/replay_files.h"
 #include "window/fonts.h"
 #include "window/game_label.h"
 #include "window/internal_fault.h"
@@ -57,8 +58,15 @@ TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options, Random
               [this](const std::string& handler, const std::string& what) {
                 ReportInternalFault(this, handler, what);
               }),
-      game_(*this, random != nullptr ? *random : random_, std::move(paths)) {
+      recorder_(
+          game_, random != nullptr ? nullptr : &random_,
+          [this](const replay::FinishedRun& run) { replay::KeepReplayFiles(game_.paths, run); }),
+      recorded_screen_(*this, recorder_),
+      recorded_saves_(WritingSaveDoor(), recorder_),
+      game_(recorded_screen_, random != nullptr ? *random : random_, std::move(paths)) {
   setObjectName(QStringLiteral("Form1"));
+  game_.save_door = &recorded_saves_;
+  runner_.RecordInto(recorder_);
   if (options.seed) random_.FixStartSeed(*options.seed);
   // The window's name in a task bar or a window list; the caption stays
   // the design's.

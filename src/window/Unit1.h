@@ -22,6 +22,9 @@
 #include "core/typing_schedule.h"
 #include "input/gamepad.h"
 #include "pacing/pacer.h"
+#include "replay/recorded_saves.h"
+#include "replay/recorded_screen.h"
+#include "replay/run_recorder.h"
 #include "sound/sound_mixer.h"
 #include "window/form_design.h"
 #include "window/handler_runner.h"
@@ -166,6 +169,12 @@ class TForm1 final : public QWidget, public Screen {
   WindowOptions options_;
   HandlerRunner runner_;
   SystemRandom random_;
+  // The run in progress, kept as a replay: the recorder hears of every
+  // handler at the runner's door, and of the answers and the saves on their
+  // way back to the rules, which see the window through recorded_screen_.
+  replay::RunRecorder recorder_;
+  replay::RecordedScreen recorded_screen_;
+  replay::RecordedSaves recorded_saves_;
   Game game_;
   FormControls controls_{};
   ScreenMode* screen_mode_ = nullptr;

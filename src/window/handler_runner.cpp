@@ -8,6 +8,13 @@ namespace pelun3 {
 
 bool HandlerRunner::RunHandler(const char* name, const std::function<void()>& handler,
                                Raiser raiser) {
+  if (recorder_ != nullptr) recorder_->HandlerStarts(name);
+  const bool ran = Run(name, handler, raiser);
+  if (recorder_ != nullptr) recorder_->HandlerEnded();
+  return ran;
+}
+
+bool HandlerRunner::Run(const char* name, const std::function<void()>& handler, Raiser raiser) {
   try {
     handler();
     return true;

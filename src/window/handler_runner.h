@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "replay/run_recorder.h"
+
 namespace pelun3 {
 
 class HandlerRunner {
@@ -33,11 +35,18 @@ class HandlerRunner {
   bool RunHandler(const char* name, const std::function<void()>& handler,
                   Raiser raiser = Raiser::kInput);
 
+  // The recorder of the run in progress hears of every handler here, from
+  // its start to the end of its error box.
+  void RecordInto(replay::RunRecorder& recorder) { recorder_ = &recorder; }
+
  private:
   // Reports through `report` unless a tick would open a box over another.
   bool Report(Raiser raiser, const std::function<void()>& report);
 
+  bool Run(const char* name, const std::function<void()>& handler, Raiser raiser);
+
   ErrorShower show_error_;
+  replay::RunRecorder* recorder_ = nullptr;
   FaultReporter on_fault_;
   int open_boxes_ = 0;
 };

@@ -172,6 +172,36 @@ TEST(CommandLineParse, TakesTheChoicesOfOneStart) {
   }
 }
 
+// A replay's file, to watch or to check; a name that starts with dashes is
+// still the file when it follows the option.
+TEST(CommandLineParse, TakesTheReplayToWatchOrToCheck) {
+  const struct Row {
+    const char* what;
+    std::vector<std::string> arguments;
+    std::optional<std::string> verify;
+    std::optional<std::string> replay;
+    const char* error;
+  } rows[] = {
+      {"none", {}, std::nullopt, std::nullopt, ""},
+      {"--verify FILE", {"--verify", "last.replay"}, "last.replay", std::nullopt, ""},
+      {"--verify=FILE", {"--verify=/tmp/a b.replay"}, "/tmp/a b.replay", std::nullopt, ""},
+      {"--replay FILE", {"--replay", "best.replay"}, std::nullopt, "best.replay", ""},
+      {"a file named like an option", {"--replay", "--fast"}, std::nullopt, "--fast", ""},
+      {"--verify without its file",
+       {"--verify"},
+       std::nullopt,
+       std::nullopt,
+       "option '--verify' needs a value"},
+  };
+  for (const Row& row : rows) {
+    const CommandLine line = ParseCommandLine(row.arguments, std::nullopt);
+    EXPECT_EQ(row.error, line.error) << row.what;
+    if (*row.error) continue;
+    EXPECT_EQ(row.verify, line.verify) << row.what;
+    EXPECT_EQ(row.replay, line.replay) << row.what;
+  }
+}
+
 TEST(CommandLineParse, PlaysSilentOnlyWhenAskedByTheOptionOrTheVariable) {
   const struct Row {
     const char* what;
@@ -198,9 +228,8 @@ TEST(CommandLineParse, PlaysSilentOnlyWhenAskedByTheOptionOrTheVariable) {
 
 TEST(CommandLineText, TheUsageLineNamesTheOptionsAndTheHelpWarnsOfTheFlashing) {
   EXPECT_EQ(
-      "usage: pelun3 [--scale N] [--fullscreen] [--volume N] [--no-sound] [--no-flash] [--help] "
-      "[--version] "
-      "[Qt options]",
+      "usage: pelun3 [--scale N] [--fullscreen] [--volume N] [--no-sound] [--no-flash] "
+      "[--replay FILE] [--verify FILE] [--help] [--version] [Qt options]",
       UsageLine("pelun3"));
   const std::string help = HelpText("pelun3");
   EXPECT_EQ(0u, help.find(UsageLine("pelun3") + "\n"));

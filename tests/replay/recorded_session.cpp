@@ -32,7 +32,7 @@ void LayOutGameFolder(const TempGameFolder& folder) {
 RecordedSession::RecordedSession(uint32_t seed, std::function<void(const EndedRun&)> ended)
     : player_(seed),
       ended_(std::move(ended)),
-      recorder_(game_, random_, [this](const replay::FinishedRun& run) { Ended(run); }),
+      recorder_(game_, &random_, [this](const replay::FinishedRun& run) { Ended(run); }),
       screen_(window_, recorder_),
       saves_(WritingSaveDoor(), recorder_),
       game_(screen_, random_, GamePaths(folder_.Root())) {
