@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include "media/file_bytes.h"
 #include "media/wave_reader.h"
@@ -57,7 +58,7 @@ struct HeldWave {
 // The file is read whole and its chunks checked by our own reader:
 // SDL_LoadWAV loads a truncated file without an error and would play what
 // lies past its end.
-HeldWave LoadWave(const std::filesystem::path& file) {
+std::shared_ptr<const HeldSamples> LoadSamples(const std::filesystem::path& file) {
   const std::optional<std::string> bytes = ReadFileBytes(file);
   if (!bytes) {
     throw SoundError("Cannot read " + file.string());
@@ -65,17 +66,53 @@ HeldWave LoadWave(const std::filesystem::path& file) {
   try {
     const PcmWave wave = ReadWave(*bytes);
     HeldSamples samples{wave.channels, wave.rate, wave.bits, std::string(wave.samples)};
-    return {std::make_shared<const HeldSamples>(std::move(samples)), {}};
+    return std::make_shared<const HeldSamples>(std::move(samples));
   } catch (const DamagedWaveError& error) {
     throw SoundError(file.string() + ": " + error.what());
   }
 }
 
-// A play handed to the queue, and the wave it is of.
+// What tells a file that has not changed since it was read: the same file,
+// of the same size, last changed at the same moment.
+struct FileIdentity {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec changed{};
+  friend bool operator==(const FileIdentity& a, const FileIdentity& b) {
+    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
+           a.changed.tv_sec == b.changed.tv_sec && a.changed.tv_nsec == b.changed.tv_nsec;
+  }
+};
+
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileIdentity{status.st_dev, status.st_ino, status.st_size, status.st_ctim};
+}
+
+// The samples read of a file, as long as a handle or a play holds them.
+struct ReadFile {
+  FileIdentity identity;
+  std::weak_ptr<const HeldSamples> samples;
+};
+
+// How many output frames a wave lasts once converted to the output rate.
+std::size_t OutputFrames(const HeldSamples& wave) {
+  const auto frame_bytes = static_cast<std::size_t>(wave.channels * (wave.bits / 8));
+  if (frame_bytes == 0 || wave.rate <= 0) return 0;
+  const std::size_t frames = wave.samples.size() / frame_bytes;
+  return frames / static_cast<std::size_t>(wave.rate) * SoundMixer::kOutputRate +
+         frames % static_cast<std::size_t>(wave.rate) * SoundMixer::kOutputRate /
+             static_cast<std::size_t>(wave.rate);
+}
+
+// A play handed to the queue, and the handle it was played from.
 struct QueuedPlay {
   // Kept with the play, so that no later wave is taken for it.
   std::shared_ptr<const HeldSamples> wave;
   std::shared_ptr<const void> play;
+  SoundMixer::WaveHandle handle = 0;
 };
 
 }  // namespace
@@ -104,6 +141,9 @@ struct SoundMixer::Impl {
   bool stopping = false;
   std::thread closer;
   std::unordered_map<WaveHandle, HeldWave> waves;
+  // The files whose samples are held, by path: an opening of one that has
+  // not changed shares them.
+  std::unordered_map<std::string, ReadFile> read_files;
   // The plays handed to the queue. They are let go here, on the game's
   // thread or the closer's, once the queue no longer holds them, so the
   // audio thread never frees memory. Touched only under device_mutex.
@@ -122,6 +162,18 @@ struct SoundMixer::Impl {
       throw SoundError("No wave is loaded under handle " + std::to_string(handle));
     }
     return found->second;
+  }
+
+  HeldWave Load(const std::filesystem::path& file) {
+    std::erase_if(read_files, [](const auto& entry) { return entry.second.samples.expired(); });
+    const std::optional<FileIdentity> identity = IdentityOf(file);
+    const auto read = read_files.find(file.string());
+    if (identity && read != read_files.end() && read->second.identity == *identity) {
+      if (auto samples = read->second.samples.lock()) return {std::move(samples), {}};
+    }
+    std::shared_ptr<const HeldSamples> samples = LoadSamples(file);
+    if (identity) read_files.insert_or_assign(file.string(), ReadFile{*identity, samples});
+    return {std::move(samples), {}};
   }
 
   // Gives up the handle; what of the wave is queued plays on.
@@ -245,7 +297,7 @@ SoundMixer::~SoundMixer() {
 }
 
 SoundMixer::WaveHandle SoundMixer::OpenWave(const std::filesystem::path& file) {
-  HeldWave wave = LoadWave(file);
+  HeldWave wave = impl_->Load(file);
   do {
     ++impl_->last_handle;
   } while (impl_->last_handle == 0 || impl_->waves.contains(impl_->last_handle));
@@ -279,17 +331,21 @@ void SoundMixer::Play(WaveHandle wave) {
     whole = std::make_shared<const WaveSamples>(ConvertedWhole(*held.samples));
     held.queued = whole;
   }
+  const std::size_t frames = OutputFrames(*held.samples);
+  constexpr std::size_t kMostWaitingFrames =
+      static_cast<std::size_t>(kMostWaiting.count()) * kOutputRate;
   const bool opening = impl_->device == 0;
   if (opening) impl_->OpenDevice();
   {
     const DeviceLock lock(impl_->device);
     if (!room.empty()) impl_->room.swap(room);
+    impl_->queue.KeepWaitingWithin(kMostWaitingFrames - std::min(frames, kMostWaitingFrames));
     if (streamed != nullptr) {
-      impl_->queue.Push(streamed);
-      impl_->queued.push_back({held.samples, std::move(streamed)});
+      impl_->queue.Push(streamed, frames);
+      impl_->queued.push_back({held.samples, std::move(streamed), wave});
     } else {
       impl_->queue.Push(whole);
-      if (converting) impl_->queued.push_back({held.samples, std::move(whole)});
+      if (converting) impl_->queued.push_back({held.samples, std::move(whole), wave});
     }
     impl_->LetGoOfFinished();
   }
@@ -309,9 +365,10 @@ void SoundMixer::Free(WaveHandle wave) {
     const std::lock_guard guard(impl_->device_mutex);
     const DeviceLock lock(impl_->device);
     std::vector<QueuedPlay>& queued = impl_->queued;
+    // Plays of other handles may share the samples; only this handle's go.
     const auto kept = std::stable_partition(
         queued.begin(), queued.end(),
-        [&held](const QueuedPlay& queued_play) { return queued_play.wave != held.samples; });
+        [wave](const QueuedPlay& queued_play) { return queued_play.handle != wave; });
     for (auto play = kept; play != queued.end(); ++play) {
       impl_->queue.Remove(play->play);
       freed.push_back(std::move(*play));

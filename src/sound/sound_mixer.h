@@ -1,9 +1,10 @@
 // The game's sound mixer: our own small layer over SDL2 audio with the three
 // operations the game relies on. A wave is loaded whole and held as its file
 // has it; played, it is queued on channel 0, where played waves follow one
-// another, never overlapping and never cut; the queue is mixed on SDL's audio
-// thread, which converts each play to the output rate a piece at a time as
-// it reaches it, and a play's memory is let go once it has played.
+// another, never overlapping and never cut (unless more than kMostWaiting
+// waits); the queue is mixed on SDL's audio thread, which converts each play
+// to the output rate a piece at a time as it reaches it, and a play's memory
+// is let go once it has played. Plays and handles of one file share one copy.
 // The operations themselves all belong to the game's one thread. A mixer may
 // also have no output at all, for a game that plays silent.
 #pragma once
@@ -38,6 +39,12 @@ class SoundMixer {
     kNone,    // nowhere: no device is opened and no wave is ever played
   };
 
+  // The most of the sound that waits behind the one that plays: a play that
+  // would make it more drops the oldest waiting plays, so a player who
+  // presses faster than the sounds last hears the latest, and the memory of
+  // the queue stays bounded.
+  static constexpr std::chrono::seconds kMostWaiting{30};
+
   // How long channel 0 stays silent, from the end of the last sound, before
   // the output device is closed; the next Play opens it again.
   static constexpr std::chrono::milliseconds kSilenceBeforeClosing{2000};
@@ -59,7 +66,9 @@ class SoundMixer {
   void StartOutput();
 
   // Loads a RIFF WAVE file whole, its samples as they are; throws SoundError
-  // on a missing, unreadable or unsuitable file.
+  // on a missing, unreadable or unsuitable file. A file whose samples the
+  // mixer holds already (for a handle or a queued play) and that has not
+  // changed since is not read again: the new handle shares them.
   WaveHandle OpenWave(const std::filesystem::path& file);
   // Plays the wave once on channel 0, after everything queued before it,
   // converted to the output format as it plays; throws SoundError for a

@@ -10,15 +10,25 @@ namespace pelun3 {
 void WaveQueue::Push(std::shared_ptr<const WaveSamples> wave) {
   const int channels = wave->channels;
   const std::span<const int16_t> samples = wave->samples;
-  waves_.push_back({std::move(wave), channels, nullptr, samples});
+  const std::size_t frames = samples.size() / static_cast<std::size_t>(channels);
+  waves_.push_back({std::move(wave), channels, nullptr, samples, frames});
 }
 
 // A wave in pieces starts with no samples at hand: its first piece is made
 // when the queue reaches it.
-void WaveQueue::Push(std::shared_ptr<WavePieces> wave) {
+void WaveQueue::Push(std::shared_ptr<WavePieces> wave, std::size_t frames) {
   const int channels = wave->Channels();
   WavePieces* const pieces = wave.get();
-  waves_.push_back({std::move(wave), channels, pieces, {}});
+  waves_.push_back({std::move(wave), channels, pieces, {}, frames});
+}
+
+void WaveQueue::KeepWaitingWithin(std::size_t frames) {
+  std::size_t waiting = 0;
+  for (std::size_t at = 1; at < waves_.size(); ++at) waiting += waves_[at].frames;
+  while (waiting > frames && waves_.size() > 1) {
+    waiting -= waves_[1].frames;
+    waves_.erase(waves_.begin() + 1);
+  }
 }
 
 void WaveQueue::Remove(const std::shared_ptr<const void>& wave) {

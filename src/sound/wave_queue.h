@@ -39,9 +39,13 @@ class WaveQueue {
   // The samples of one frame of the output: left and right.
   static constexpr std::size_t kOutputChannels = 2;
 
-  // Queues the wave behind everything queued or playing.
+  // Queues the wave behind everything queued or playing; a wave in pieces
+  // tells how many output frames it lasts.
   void Push(std::shared_ptr<const WaveSamples> wave);
-  void Push(std::shared_ptr<WavePieces> wave);
+  void Push(std::shared_ptr<WavePieces> wave, std::size_t frames);
+  // Drops the oldest waves that wait behind the one playing (never that one)
+  // until those left waiting last at most `frames` output frames.
+  void KeepWaitingWithin(std::size_t frames);
   // Takes every queued occurrence of the wave out; if it is playing it stops
   // here and the next wave goes on from the next buffer frame.
   void Remove(const std::shared_ptr<const void>& wave);
@@ -68,6 +72,8 @@ class WaveQueue {
     WavePieces* pieces = nullptr;
     // The whole wave's samples, or those of the piece that plays.
     std::span<const int16_t> samples;
+    // How long the whole wave lasts, in output frames.
+    std::size_t frames = 0;
   };
 
   std::deque<Queued> waves_;

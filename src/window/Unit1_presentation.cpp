@@ -26,8 +26,9 @@ void TForm1::ShowText(const std::string& text) {
 
 void TForm1::SetTypingClock(TypingClock clock) { typing_clock_ = std::move(clock); }
 
-// Each call loads its file afresh and queues it, so the sounds of successive
-// commands follow one another whole. The wave given up from cur_wave is
+// Each call opens its file and queues it, so the sounds of successive
+// commands follow one another whole; a file the mixer holds already is not
+// read again, and the mixer keeps at most half a minute waiting. The wave given up from cur_wave is
 // released only once its queued play has finished. A game that plays silent
 // (no sound output, or muted) loads nothing and cur_wave stays as it was.
 void TForm1::PlayWave(const std::string& file) {

@@ -22,6 +22,7 @@
 
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <stdlib.h>
 #include <sys/resource.h>
 
@@ -228,6 +229,39 @@ TEST_F(SoundMixerTest, EveryOpeningIsAWaveOfItsOwn) {
   mixer_->Play(kept);
 
   EXPECT_EQ(Sounding(PlayOut()), tone);
+}
+
+// The heap the process has in use, mapped blocks included.
+std::size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+// A press of every button plays a long sound, as the game's PlayWave does:
+// open the file, give the last handle up, play. The plays share the file's
+// one copy, and the queue holds at most 30 s behind the sound that plays, the
+// oldest waiting plays dropped first.
+TEST_F(SoundMixerTest, PlaysOfOneFileShareItsSamplesAndTheQueueHoldsThirtySeconds) {
+  constexpr int kTenSeconds = 10 * SoundMixer::kOutputRate;
+  const std::vector<int16_t> first = Tone(kTenSeconds, 1000, -1000);
+  const std::vector<int16_t> later = Tone(kTenSeconds, 3000, -3000);
+  mixer_->Play(Open("first.wav", first));
+  const fs::path file = Wave("later.wav", later);
+  const std::size_t file_bytes = later.size() * sizeof(int16_t);
+  const std::size_t before = HeapInUse();
+  SoundMixer::WaveHandle previous = 0;
+  for (int press = 0; press < 40; ++press) {
+    const SoundMixer::WaveHandle wave = mixer_->OpenWave(file);
+    if (previous != 0) mixer_->Release(previous);
+    previous = wave;
+    mixer_->Play(wave);
+  }
+  EXPECT_LT(HeapInUse() - before, 2 * file_bytes) << "each play holds a copy of its own";
+
+  const std::vector<int16_t> sounding = Sounding(PlayOut());
+  ASSERT_EQ(sounding.size(), 4 * first.size()) << "the sound that played and 30 s behind it";
+  EXPECT_TRUE(std::equal(first.begin(), first.end(), sounding.begin()));
+  EXPECT_TRUE(std::equal(later.begin(), later.end(), sounding.end() - 3 * later.size()));
 }
 
 TEST_F(SoundMixerTest, FreeingThePlayingWaveLeavesTheNextWhole) {

@@ -168,6 +168,27 @@ TEST(WaveQueueTest, ReleasesAWaveOnceItHasPlayed) {
   EXPECT_TRUE(watcher.expired());
 }
 
+// A play that would make more wait than the queue keeps drops the oldest
+// waiting waves; the one playing plays on where it was.
+TEST(WaveQueueTest, KeepingTheWaitingWithinABoundDropsTheOldestWaitingWaves) {
+  WaveQueue queue;
+  queue.Push(kFirst);   // 3 frames, playing
+  queue.Push(kSecond);  // 2 frames
+  queue.Push(kThird);   // 1 frame
+  queue.Push(kMono);    // 3 frames
+  EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{11, 12}));
+  queue.KeepWaitingWithin(4);
+  EXPECT_EQ(MixSamples(queue, 12),
+            (std::vector<int16_t>{13, 14, 15, 16, 31, 32, 41, 41, -42, -42, 43, 43}));
+  EXPECT_TRUE(queue.Idle());
+
+  queue.Push(kFirst);
+  queue.Push(kSecond);
+  queue.KeepWaitingWithin(0);
+  EXPECT_EQ(MixSamples(queue, 8), (std::vector<int16_t>{11, 12, 13, 14, 15, 16, 0, 0}))
+      << "nothing waits, and the playing wave is never dropped";
+}
+
 TEST(WaveQueueTest, ClearingStopsThePlayingWaveAndDropsTheQueuedOnes) {
   WaveQueue queue;
   queue.Push(kFirst);
@@ -254,8 +275,8 @@ TEST(WaveQueueTest, AWaveInPiecesComesOutSampleForSampleAcrossItsCuts) {
         std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{{51, 52, 53}, {54}}, 1);
     WaveQueue queue;
     queue.Push(kThird);
-    queue.Push(stereo);
-    queue.Push(mono);
+    queue.Push(stereo, 6);
+    queue.Push(mono, 4);
     queue.Push(kSecond);
     std::vector<int16_t> expected = Heard(kThird);
     for (const std::vector<int16_t>& heard : {stereo->Heard(), mono->Heard(), Heard(kSecond)}) {
@@ -277,7 +298,7 @@ TEST(WaveQueueTest, AsksForEachPieceOnlyWhenItIsToPlay) {
       std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{{1, 2, 3, 4}, {5, 6}});
   WaveQueue queue;
   queue.Push(kThird);
-  queue.Push(pieces);
+  queue.Push(pieces, 3);
   EXPECT_EQ(pieces->Asked(), 0u);
 
   EXPECT_EQ(MixSamples(queue, 2), (std::vector<int16_t>{31, 32}));
@@ -296,7 +317,7 @@ TEST(WaveQueueTest, RemovingAPlayingWaveInPiecesStopsIt) {
   const auto pieces =
       std::make_shared<ScriptedPieces>(std::vector<std::vector<int16_t>>{{1, 2, 3, 4}, {5, 6}});
   WaveQueue queue;
-  queue.Push(pieces);
+  queue.Push(pieces, 3);
   queue.Push(kThird);
   EXPECT_EQ(MixSamples(queue, 3), (std::vector<int16_t>{1, 2, 3}));
 
