@@ -24,7 +24,7 @@ tests=(
   xvfb xauth x11-utils imagemagick libx11-dev
   weston libweston-10-dev
   dpkg-dev lintian devscripts desktop-file-utils appstream file
-  postgresql sqlite3 util-linux curl
+  postgresql sqlite3 util-linux curl chromium
 )
 
 case "${1:-all}" in

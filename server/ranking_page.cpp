@@ -18,11 +18,11 @@ constexpr const char* kStyle =
     "table{border-collapse:collapse;width:100%}"
     "th,td{padding:.35rem .3rem;border-bottom:1px solid #eadfcf;text-align:left;"
     "vertical-align:top}"
-    "td.n{text-align:right;white-space:nowrap}"
+    ".n{text-align:right;white-space:nowrap}"
     ".titles{font-size:.8rem;color:#666}"
     "@media (max-width:34rem){.wide{display:none}}"
     "footer{font-size:.85rem;color:#555;margin:1rem 0 2rem}"
-    "code{background:#f1e7d6;padding:0 .2rem}";
+    "code{background:#f1e7d6;padding:0 .2rem;white-space:nowrap}";
 
 std::string BoardLink(Board board, Board current, const char* label) {
   std::string link = "<a href=\"/?board=" + std::string(BoardName(board)) + "\"";
