@@ -102,6 +102,11 @@ constexpr CommandLineOption kOptions[] = {
      "verdict as one JSON object: exit 0 when it reaches the outcome\n"
      "it stores, 1 when not (with the reason), 2 when FILE cannot\n"
      "be read."},
+    {"--ranking", "", "URL", CommandLineOption::TakesText{&CommandLine::ranking},
+     "after a new record is saved, offer to send the run to the\n"
+     "internet ranking at URL (https://, or http:// to this\n"
+     "computer), for this start; ranking= in the settings file\n"
+     "keeps an address"},
     {"--help", "-h", "", CommandLineOption::Answers{CommandLine::Action::kHelp},
      "print this help and exit"},
     {"--version", "", "", CommandLineOption::Answers{CommandLine::Action::kVersion},

@@ -41,6 +41,9 @@ struct CommandLine {
   // window; --replay FILE: watch it in the window.
   std::optional<std::string> verify;
   std::optional<std::string> replay;
+  // The internet ranking's address for this start, over the settings
+  // file's ranking= (app/ranking_offer.h).
+  std::optional<std::string> ranking;
   // For kUsageError: what was wrong, e.g. "unknown option '--fast'".
   std::string error;
 };

@@ -15,6 +15,7 @@
 #include "app/ending_signals.h"
 #include "app/play_settings.h"
 #include "app/process_tuning.h"
+#include "app/ranking_offer.h"
 #include "app/sound_start.h"
 #include "app/start_seed.h"
 #include "app/verify_replay.h"
@@ -93,8 +94,18 @@ int main(int argc, char* argv[]) {
   options.remember = [&settings](pelun3::Choice choice, int value) {
     settings.Remember(choice, value);
   };
+  // The internet ranking, when the player gave its address.
+  const QUrl ranking =
+      pelun3::ChosenRankingAddress(command_line.ranking, settings.RankingAddress());
+  pelun3::RankingOffer* ranking_offer = nullptr;
+  options.record_saved = [&ranking_offer] {
+    if (ranking_offer != nullptr) ranking_offer->Offer();
+  };
   pelun3::ApplySoundChoices(mixer, options.choices);
   pelun3::TForm1 form(paths, mixer, std::move(options));
+  if (!ranking.isEmpty() && !paths.RecordsFolder().empty()) {
+    ranking_offer = new pelun3::RankingOffer(ranking, paths.Record("best.replay"), &form);
+  }
   // Its box has told the player; the other copy keeps the records.
   if (form.game().session.another_copy_running) return 1;
   // Before start-up ended nothing could have changed, so a signal until here

@@ -235,4 +235,12 @@ void SettingsFile::Remember(Choice choice, int value, std::FILE* complaints) con
   }
 }
 
+QString SettingsFile::RankingAddress() const {
+  const QFileInfo info(path_);
+  if (!info.isFile() || !info.isReadable()) return {};
+  const QSettings settings(path_, QSettings::IniFormat);
+  if (settings.status() != QSettings::NoError) return {};
+  return settings.value(QStringLiteral("ranking")).toString().trimmed();
+}
+
 }  // namespace pelun3

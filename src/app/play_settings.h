@@ -42,6 +42,10 @@ class SettingsFile {
   // at the link's end is left as it is. Without a folder for the settings
   // nothing is written, and `complaints` is told so the first time.
   void Remember(Choice choice, int value, std::FILE* complaints = stderr) const;
+  // The internet ranking's address the player keeps as ranking= (written by
+  // hand; the game never writes it), empty when there is none or the file
+  // cannot be read.
+  QString RankingAddress() const;
 
  private:
   QString path_;

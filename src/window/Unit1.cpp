@@ -191,7 +191,14 @@ void TForm1::item_bClick() { Run("item_bClick", ::pelun3::item_bClick); }
 void TForm1::listMouseDown() { Run("listMouseDown", ::pelun3::listMouseDown); }
 void TForm1::ok_bClick() { Run("ok_bClick", ::pelun3::ok_bClick); }
 void TForm1::Button1Click() { Run("Button1Click", ::pelun3::Button1Click); }
-void TForm1::Button2Click() { Run("Button2Click", ::pelun3::Button2Click); }
+void TForm1::Button2Click() {
+  const bool entry_open = game_.state.phase == RunPhase::kRecordEntryOpen;
+  Run("Button2Click", ::pelun3::Button2Click);
+  // The entry closes only once my.dat holds the record.
+  if (entry_open && game_.state.phase == RunPhase::kRunOver && options_.record_saved) {
+    options_.record_saved();
+  }
+}
 void TForm1::Button3Click() { Run("Button3Click", ::pelun3::Button3Click); }
 void TForm1::BitBtn1Click() { Run("BitBtn1Click", ::pelun3::BitBtn1Click); }
 // A tick runs in its batch, without catching up again (the pacer's door

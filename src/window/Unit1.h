@@ -48,6 +48,8 @@ struct WindowOptions {
   std::function<void(Choice, int)> remember;
   // The random source's start seed (PELUN3_SEED); none: the time of day.
   std::optional<uint32_t> seed;
+  // Called once the record entry's OK has saved a new record.
+  std::function<void()> record_saved;
 };
 
 // Sets the mixer to the start's sound choices. The mixer holds them from then

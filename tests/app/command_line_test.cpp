@@ -229,7 +229,7 @@ TEST(CommandLineParse, PlaysSilentOnlyWhenAskedByTheOptionOrTheVariable) {
 TEST(CommandLineText, TheUsageLineNamesTheOptionsAndTheHelpWarnsOfTheFlashing) {
   EXPECT_EQ(
       "usage: pelun3 [--scale N] [--fullscreen] [--volume N] [--no-sound] [--no-flash] "
-      "[--replay FILE] [--verify FILE] [--help] [--version] [Qt options]",
+      "[--replay FILE] [--verify FILE] [--ranking URL] [--help] [--version] [Qt options]",
       UsageLine("pelun3"));
   const std::string help = HelpText("pelun3");
   EXPECT_EQ(0u, help.find(UsageLine("pelun3") + "\n"));
@@ -243,6 +243,15 @@ TEST(CommandLineText, TheUsageLineNamesTheOptionsAndTheHelpWarnsOfTheFlashing) {
     EXPECT_NE(std::string::npos, help.find(told)) << told;
   }
   EXPECT_EQ("pelun3 1.0\n", VersionText("1.0"));
+}
+
+TEST(CommandLine, RankingTakesAnAddressForThisStart) {
+  EXPECT_FALSE(ParseCommandLine({}, std::nullopt).ranking);
+  EXPECT_EQ(ParseCommandLine({"--ranking", "https://r.example"}, std::nullopt).ranking,
+            "https://r.example");
+  EXPECT_EQ(ParseCommandLine({"--ranking=http://127.0.0.1:8080"}, std::nullopt).ranking,
+            "http://127.0.0.1:8080");
+  EXPECT_EQ(ParseCommandLine({"--ranking"}, std::nullopt).action, CommandLine::Action::kUsageError);
 }
 
 }  // namespace
