@@ -2,25 +2,50 @@
 
 #include <stdexcept>
 
+#include "replay/replay_check.h"
+#include "state/game_error.h"
+#include "state/sjis.h"
+
 namespace pelun3::ranking {
 namespace {
 
 class ReplayChecker final : public RunChecker {
  public:
-  CheckedRun Check(std::string_view) const override {
+  explicit ReplayChecker(replay::ReplayTables tables) : tables_(std::move(tables)) {}
+
+  CheckedRun Check(std::string_view bytes) const override {
+    const replay::CheckResult result = replay::CheckReplay(bytes, tables_);
     CheckedRun run;
-    run.reason = "the replay's format is not one this server reads";
+    run.valid = result.valid;
+    run.reason = result.reason;
+    run.score = result.score;
+    run.name = result.name;
+    run.level = result.level;
+    run.days_left = result.days_left;
+    run.record = result.record;
+    for (const std::string& title : result.titles) run.titles += title;
+    run.digest = result.digest;
     return run;
   }
+
+ private:
+  const replay::ReplayTables tables_;
 };
 
 }  // namespace
 
 std::unique_ptr<RunChecker> OpenReplayChecker(const std::filesystem::path& data_dir) {
-  if (!std::filesystem::is_directory(data_dir)) {
-    throw std::runtime_error("no game tables in " + data_dir.string());
+  try {
+    return std::make_unique<ReplayChecker>(replay::TablesFromFolder(data_dir));
+  } catch (const GameError& error) {
+    // The error's second line names the file.
+    std::string text = Cp932ToUtf8(error.what());
+    for (char& c : text) {
+      if (c == '\n') c = ' ';
+    }
+    throw std::runtime_error("the game's tables in " + data_dir.string() +
+                             " cannot be read: " + text);
   }
-  return std::make_unique<ReplayChecker>();
 }
 
 }  // namespace pelun3::ranking
