@@ -236,9 +236,13 @@ void SettingsFile::Remember(Choice choice, int value, std::FILE* complaints) con
 }
 
 QString SettingsFile::RankingAddress() const {
-  const QFileInfo info(path_);
-  if (!info.isFile() || !info.isReadable()) return {};
-  const QSettings settings(path_, QSettings::IniFormat);
+  if (path_.isEmpty()) return {};
+  // Read the way the choices are; Read has told of a file it passed over.
+  const Content content = ReadContent(FilePath(path_));
+  if (!content.bytes) return {};
+  const PrivateCopy copy(*content.bytes);
+  if (!copy.ok()) return {};
+  const QSettings settings(copy.path(), QSettings::IniFormat);
   if (settings.status() != QSettings::NoError) return {};
   return settings.value(QStringLiteral("ranking")).toString().trimmed();
 }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/play_settings.h"
 #include "running_server.h"
 #include "state/sjis.h"
 #include "support/temp_game_folder.h"
@@ -60,6 +61,21 @@ TEST(RankingAddress, TheCommandLineWinsAndAnUnusableOneIsToldAndDropped) {
   EXPECT_TRUE(ChosenRankingAddress(std::string("http://b.example"), "", complaints).isEmpty());
   EXPECT_GT(std::ftell(complaints), 0);
   std::fclose(complaints);
+}
+
+TEST(RankingSetting, TheSettingsFileKeepsAnAddressBesideTheChoices) {
+  testing::TempFolder folder;
+  const auto file = folder.Root() / "pelun3.conf";
+  const SettingsFile settings(QString::fromStdString(file.string()));
+  EXPECT_TRUE(settings.RankingAddress().isEmpty());  // no file
+  testing::TempFolder::Write(file, "ranking = https://r.example/pelun3\n[window]\nzoom=2\n");
+  EXPECT_EQ(settings.RankingAddress(), QStringLiteral("https://r.example/pelun3"));
+  EXPECT_EQ(settings.Read().zoom, 2);
+  testing::TempFolder::Write(file, "[window]\nzoom=2\n");
+  EXPECT_TRUE(settings.RankingAddress().isEmpty());
+  std::filesystem::remove(file);
+  std::filesystem::create_directory(file);  // a folder in the file's place
+  EXPECT_TRUE(settings.RankingAddress().isEmpty());
 }
 
 TEST(RankingAddress, RunsGoUnderTheAddressPath) {
