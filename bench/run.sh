@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the benchmarks and prints one Markdown table of every measurement:
-# the rules on a null window, the whole game process against a bare Qt
+# the rules on a null window, the replay checker on a full run beside the
+# rules' own cost, the whole game process against a bare Qt
 # window, the typing schedule of the real window and the sound latency.
 # The window runs on an X server of its own, as the tests' windows do (Xvfb
 # picks a free display and tells it, tests/window/x_display.sh), and the
@@ -24,7 +25,8 @@ log=$build/bench.log
 mkdir -p "$build"
 : >"$log"
 if ! { cmake -S . -B "$build" -DPELUN3_BENCH=ON -DCMAKE_BUILD_TYPE=Release &&
-       cmake --build "$build" -j2 --target pelun3_core_bench pelun3_process_compare pelun3_reference_window \
+       cmake --build "$build" -j2 --target pelun3 pelun3_core_bench pelun3_replay_bench \
+         pelun3_process_compare pelun3_reference_window \
          pelun3_floor_window pelun3_game_driver pelun3_typing_bench pelun3_sound_latency; } >>"$log" 2>&1; then
   echo "The benchmarks did not build; see $log" >&2
   exit 1
@@ -62,6 +64,7 @@ core_csv=$(mktemp)
 core_row "$core_csv" BM_RefreshStatus '`RefreshStatus` of a run in progress, null window' 'at most 5 µs' 5
 core_row "$core_csv" BM_AdventureTurn '`bouken_bClick`, one whole adventure turn, null window' 'none set' ''
 rm -f "$core_csv"
+"$bin/pelun3_replay_bench" 51 "$build/game/pelun3" 2>>"$log"
 
 on_own_display "$bin/pelun3_process_compare" "$rounds" "$seconds" "$bin/pelun3_reference_window" \
   "$bin/pelun3_floor_window" "$bin/pelun3_game_driver" 2>>"$log"

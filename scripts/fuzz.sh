@@ -21,9 +21,10 @@ declare -A extra=(
   [cp932]=""
   [bmp]=""
   [wave]=""
+  [replay]="-max_len=16384"
 )
 failed=()
-for target in text_lines load_data cp932 bmp wave; do
+for target in text_lines load_data cp932 bmp wave replay; do
   corpus=$build/fuzz-corpus/$target
   crashes=$build/fuzz-crashes/$target
   log=$build/fuzz-$target.log
