@@ -53,7 +53,8 @@ void TForm1::Remember(Choice choice, int value) {
 
 void TForm1::ChooseZoom(int zoom) {
   zoom = std::clamp(zoom, 1, kMaxZoom);
-  if (zoom == options_.choices.zoom) return;
+  // A step at which the window would stand off its screen is not offered.
+  if (zoom == options_.choices.zoom || zoom > screen_mode_->LargestZoom()) return;
   options_.choices.zoom = zoom;
   screen_mode_->SetZoom(zoom);
   Remember(Choice::kZoom, zoom);

@@ -7,6 +7,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 
 #include "window/form_zoom.h"
 
@@ -14,14 +16,32 @@ class QWidget;
 
 namespace pelun3 {
 
+// The largest zoom, at most `wanted`, at which the window with its frame (the
+// frame's width and height beyond the window's) fits `available`, the
+// screen's area without its panels; 1 when none does.
+int ZoomThatFits(int wanted, QSize available, QSize frame);
+
+// The game on a full screen of `screen`: at the largest whole zoom that fits,
+// centred; a screen smaller than the game shows it at zoom 1 from its top
+// left, cropped.
+QRect FullScreenGame(QSize screen);
+
+// Where a window of `frame_rect` (its frame included) stands once moved onto
+// `available`: unmoved when it fits there, else moved by as little as brings
+// it whole onto it, its top left kept on it when it is larger.
+QPoint PlaceOnScreen(QRect frame_rect, QRect available);
+
 class ScreenMode final : public QObject {
  public:
   ScreenMode(QWidget& form, const FormControls& controls);
 
   bool FullScreen() const { return full_screen_; }
   // The window's zoom, 1 to kMaxZoom. On the full screen it is kept for
-  // when the window comes back.
+  // when the window comes back. A window is shown at the largest zoom up to
+  // it that fits its screen, moved back onto the screen when it grows off.
   void SetZoom(int zoom);
+  // The largest zoom at which the window fits its screen now.
+  int LargestZoom() const;
   void SetFullScreen(bool full_screen);
   // The zoom the game is shown at now.
   int ShownScale() const { return zoom_layout_.Scale(); }
@@ -38,6 +58,8 @@ class ScreenMode final : public QObject {
  private:
   void LayOut();
   void FillScreen();
+  void KeepOnScreen();
+  QSize FrameMargins() const;
 
   QWidget& form_;
   FormZoom zoom_layout_;

@@ -275,6 +275,84 @@ TEST_F(PlayChoices, FElevenFillsTheScreenOnBlackAndGivesTheWindowBack) {
   EXPECT_FALSE(SettingsFile().Read().fullscreen);
 }
 
+// The window's zoom steps are those that fit the screen's available area:
+// on 1440 x 1080 zoom 4 (1816 x 1392) would stand off the screen, so Ctrl+4
+// does nothing, and a zoom of 4 kept from a larger screen shows at 3.
+TEST_F(PlayChoices, OnlyTheZoomStepsThatFitTheScreenAreOffered) {
+  Start(1);
+  ASSERT_EQ(form->screen()->availableGeometry().size(), QSize(1440, 1080));
+  Press(Qt::Key_4, Qt::ControlModifier);
+  EXPECT_EQ(form->size(), QSize(454, 348));
+  EXPECT_EQ(SettingsFile().Read().zoom, 1) << "a step not offered is not remembered";
+  Press(Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(form->size(), QSize(1362, 1044));
+  form.reset();
+
+  SettingsFile().Remember(Choice::kZoom, 4);
+  Start();
+  EXPECT_EQ(form->size(), QSize(1362, 1044));
+  EXPECT_EQ(form->screen_mode().ShownScale(), 3);
+  EXPECT_EQ(SettingsFile().Read().zoom, 4) << "the choice stays for a larger screen";
+}
+
+// The window's frame counts: a title bar of 30 px takes zoom 2 off a screen
+// of 1366 x 720 whose panel leaves 696 px.
+TEST(ScreenFit, TheZoomsThatFitTheFramedWindowAndThePlaceThatKeepsItOnTheScreen) {
+  const struct {
+    const char* name;
+    int wanted;
+    QSize available;
+    QSize frame;
+    int zoom;
+  } zooms[] = {
+      {"a 1024 x 768 screen", 4, {1024, 768}, {0, 0}, 2},
+      {"its title bar and borders", 2, {1024, 768}, {2, 30}, 2},
+      {"a panel and a title bar", 2, {1366, 720}, {0, 30}, 1},
+      {"a full HD screen", 4, {1920, 1080}, {0, 0}, 3},
+      {"a screen smaller than the game", 3, {320, 240}, {0, 0}, 1},
+      {"no more than asked for", 2, {3840, 2160}, {0, 0}, 2},
+  };
+  for (const auto& row : zooms) {
+    EXPECT_EQ(row.zoom, ZoomThatFits(row.wanted, row.available, row.frame)) << row.name;
+  }
+  const QRect screen(0, 0, 1024, 768);
+  EXPECT_EQ(QPoint(100, 20), PlaceOnScreen({100, 20, 910, 726}, screen)) << "fits where it is";
+  EXPECT_EQ(QPoint(114, 42), PlaceOnScreen({600, 400, 910, 726}, screen)) << "moved back";
+  EXPECT_EQ(QPoint(0, 0), PlaceOnScreen({-50, -20, 454, 348}, screen)) << "off the top left";
+  EXPECT_EQ(QPoint(0, 0), PlaceOnScreen({300, 200, 1362, 1044}, screen)) << "larger than it";
+  EXPECT_EQ(QRect(0, 0, 454, 348), FullScreenGame({320, 240})) << "cropped at zoom 1";
+  EXPECT_EQ(QRect(58, 36, 908, 696), FullScreenGame({1024, 768})) << "centred at zoom 2";
+}
+
+// A window that grows from its top left corner past the screen's edge is
+// moved back onto the screen, whole.
+TEST_F(PlayChoices, AGrownWindowIsMovedBackOntoTheScreen) {
+  Start(1);
+  form->move(1000, 700);
+  Press(Qt::Key_3, Qt::ControlModifier);
+  EXPECT_EQ(form->size(), QSize(1362, 1044));
+  EXPECT_TRUE(form->screen()->availableGeometry().contains(form->frameGeometry()))
+      << form->frameGeometry().x() << "," << form->frameGeometry().y();
+}
+
+// A full screen smaller than the game shows it at zoom 1 from its top left,
+// cropped, never a black screen.
+TEST_F(PlayChoices, AFullScreenSmallerThanTheGameShowsItCroppedAtZoomOne) {
+  Start(1);
+  ShowStillPicture();
+  Press(Qt::Key_F11);
+  const QSize screen = form->screen()->geometry().size();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == screen; }, ScaledWait(5000)));
+  form->resize(320, 240);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return form->size() == QSize(320, 240); }, ScaledWait(5000)));
+  EXPECT_EQ(form->screen_mode().ShownScale(), 1);
+  EXPECT_EQ(form->screen_mode().GameRect(), QRect(0, 0, 454, 348));
+  const QImage shown = form->grab().toImage();
+  const QImage picture = form->Controls().cg->Picture();
+  EXPECT_EQ(shown.pixelColor(40, 40), picture.pixelColor(40, 40));
+  EXPECT_NE(shown.pixelColor(40, 40), QColor(Qt::black));
+}
+
 // Alt+Enter switches as F11 does, and the full screen is remembered.
 TEST_F(PlayChoices, AltEnterGoesToTheFullScreenAndTheNextStartOpensThere) {
   Start();

@@ -25,6 +25,7 @@
 #include "window/picture_area.h"
 #include "window/picture_file.h"
 #include "window/qt_text.h"
+#include "window/screen_mode.h"
 #include "window/title_frames.h"
 #include "window_fixture.h"
 
@@ -650,6 +651,7 @@ TEST_F(Presentation, TheListsFirstLineShowsWholeAtEveryZoom) {
   const std::string text = Sjis("鬱Ｗ鬱");
   for (const int zoom : {1, 2, 3, 4}) {
     form->ChooseZoom(zoom);
+    ASSERT_EQ(zoom, form->screen_mode().ShownScale());
     form->SetVisible(Control::listbox, true);
     form->ListClear();
     form->ListAppend(text);
