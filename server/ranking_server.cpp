@@ -7,6 +7,7 @@
 #include <variant>
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "server/boards.h"
 #include "server/json_text.h"
@@ -288,12 +289,21 @@ RankingServer::RankingServer(Storage& storage, const RunChecker& checker, Server
 RankingServer::~RankingServer() = default;
 
 bool RankingServer::Bind(const std::string& host, int port) {
+  // The library listens with a backlog of 5: a burst of clients past that
+  // waits a second for the SYN to be sent again. Listening again on the same
+  // socket raises it (Linux takes a new backlog for a listening socket).
+  int listening = -1;
+  impl_->http.set_socket_options([&listening](socket_t socket) {
+    httplib::default_socket_options(socket);
+    listening = socket;
+  });
   if (port == 0) {
     impl_->port = impl_->http.bind_to_any_port(host);
-    return impl_->port > 0;
+  } else if (impl_->http.bind_to_port(host, port)) {
+    impl_->port = port;
   }
-  if (!impl_->http.bind_to_port(host, port)) return false;
-  impl_->port = port;
+  if (impl_->port <= 0) return false;
+  if (listening >= 0) ::listen(listening, SOMAXCONN);
   return true;
 }
 
