@@ -10,6 +10,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "e2e_fixture.h"
 #include "replay/replay_check.h"
@@ -25,9 +28,10 @@ class Replays : public EndToEnd {
  protected:
   // The window on its own random source, as a player's game: a test's source
   // is not one a replay can start from.
-  void OpenRecordingWindow() {
+  void OpenRecordingWindow(std::function<void()> record_saved = {}) {
     WindowOptions options;
     options.seed = TestSeed();
+    options.record_saved = std::move(record_saved);
     form = std::make_unique<TForm1>(GamePaths(folder.Path()), TestMixer(), options);
     // The messages stand at once: a whole run then takes seconds. The typed
     // display feeds nothing to the rules, so the run is the same.
@@ -60,7 +64,7 @@ class Replays : public EndToEnd {
                         answer->mapTo(box, answer->rect().center()));
     });
     late.start(5);
-      Click("re");
+    Click("re");
     answerer = std::make_unique<BoxAnswerer>();
     // The window takes clicks again once the box has gone from the server.
     QTest::qWait(ScaledWait(50));
@@ -129,6 +133,30 @@ TEST_F(Replays, TheKeptRunIsVerifiedToTheSameRecordAndResultsSheet) {
                               QString::number(form->game().state.score)))
       << json.toStdString();
   EXPECT_TRUE(json.contains(QString::fromUtf8("\"name\": \"ペルン\""))) << json.toStdString();
+}
+
+// The door the internet ranking's offer waits at: it opens once the record
+// entry's OK has saved the record, not for an OK the entry refused, and by
+// then best.replay holds the run as a ranking would check it.
+TEST_F(Replays, TheRecordSavedDoorOpensOnceTheRunIsKept) {
+  WriteBestScore(-1);
+  std::vector<std::string> kept_at_the_door;
+  OpenRecordingWindow([&] { kept_at_the_door.push_back(ReadBytes(folder.Data("best.replay"))); });
+  Click("re");
+  AdventureUntilTheRunEnds();
+  ASSERT_EQ(form->game().state.phase, RunPhase::kRecordEntryOpen);
+  TypeName(QString());
+  QTest::keyClick(Find("entry_l"), Qt::Key_Backspace);  // the name box emptied
+  Click("Button2");  // "名前を入力してね": the entry stays open
+  EXPECT_EQ(form->game().state.phase, RunPhase::kRecordEntryOpen);
+  EXPECT_TRUE(kept_at_the_door.empty());
+  TypeName(QString::fromUtf8("ペルン"));
+  Click("Button2");
+  ASSERT_EQ(kept_at_the_door.size(), 1u);
+  const replay::CheckResult result =
+      replay::CheckReplay(kept_at_the_door[0], replay::TablesFromFolder(folder.Path() / "dat"));
+  EXPECT_TRUE(result.valid) << result.reason;
+  EXPECT_TRUE(result.record);
 }
 
 }  // namespace
