@@ -132,10 +132,7 @@ void CaughtUpTimer::BoxClosed() {
   CatchUp();
 }
 
-void CaughtUpTimer::Frame() {
-  CatchUp();
-  emit frameDue();
-}
+void CaughtUpTimer::Frame() { CatchUp(); }
 
 // The frames are counted on the ticks' own times, as a real timer's tick
 // finds its frame due: a frame that this timer's last batch painted, or that

@@ -34,7 +34,7 @@ class CaughtUpTimer final : public QObject {
   using LastFrame = std::function<TimePoint()>;
 
   // A timer of `interval` whose ticks wait for frames of `frame_period`, on
-  // the steady clock: a frame timer runs them and then gives frameDue.
+  // the steady clock: a frame timer runs them.
   CaughtUpTimer(QObject* parent, std::chrono::milliseconds interval, FramePeriod frame_period);
   // A timer of `interval` that wakes at the tick a frame paints: the first
   // one due a frame period after the tick whose batch painted the last frame
@@ -67,7 +67,7 @@ class CaughtUpTimer final : public QObject {
   // timer whose own tick opened it loses the ticks due while it stood.
   void BoxClosed();
 
-  // A frame of the display: the due ticks run, then frameDue.
+  // A frame of the display: the due ticks run.
   void Frame();
 
   // When a timer of the refresh's pace wakes next, if it is on: at the
@@ -85,8 +85,6 @@ class CaughtUpTimer final : public QObject {
   // The ticks of one batch have run (at least one of this timer): what they
   // left is what the next frame shows.
   void caughtUp();
-  // A frame of the display, once its due ticks have run.
-  void frameDue();
 
  private:
   struct Ticking;

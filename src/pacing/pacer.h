@@ -1,9 +1,8 @@
 // The window's pace in one place: the refresh's Timer2 (10 ms) and the title
-// flicker's Timer3 (5 ms), whose ticks run in batches and tick with one
-// another (CaughtUpTimer), and the frame pacer, which paints the window at
-// the display's frames (FramePacer). The window meets it at two doors: every
-// handler of the player runs through RunHandler, and every tick of the two
-// timers through the Tick the window gives for it.
+// flicker's Timer3 (5 ms), whose ticks run in batches at the display's frames
+// and tick with one another (CaughtUpTimer). The window meets it at two
+// doors: every handler of the player runs through RunHandler, and every tick
+// of the two timers through the Tick the window gives for it.
 //
 // A modal box that closes over the window is noticed here, not told: the
 // ticks due before its answer run before the handler or tick that opened it
@@ -15,7 +14,6 @@
 #include <functional>
 
 #include "pacing/caught_up_timer.h"
-#include "pacing/frame_pacer.h"
 
 class QWidget;
 
@@ -46,20 +44,17 @@ class Pacer final : public QObject {
   // its ticks where they are.
   CaughtUpTimer& Refresh() const { return *refresh_; }
   CaughtUpTimer& Title() const { return *title_; }
-  void Switch(CaughtUpTimer& timer, bool on);
-
-  // Paints `widget` now, outside the display's pace: a typed message shows
-  // each step at its deadline.
-  void RepaintNow(QWidget& widget) { frames_.RepaintNow(widget); }
-
-  FramePacer& Frames() { return frames_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // One frame of the window's screen, at the refresh rate Qt reports for it.
+  std::chrono::nanoseconds FramePeriod() const;
+
   QWidget& window_;
-  FramePacer frames_;
+  // When the window last painted: the refresh wakes a frame after it.
+  std::chrono::steady_clock::time_point last_frame_{};
   CaughtUpTimer* refresh_;
   CaughtUpTimer* title_;
 };

@@ -78,7 +78,6 @@ class TForm1 final : public QWidget, public Screen {
   Game& game() { return game_; }
   const FormControls& Controls() const { return controls_; }
   SoundMixer::WaveHandle cur_wave() const { return cur_wave_; }
-  FramePacer& frame_pacer() { return pacer_.Frames(); }
   const ScreenMode& screen_mode() const { return *screen_mode_; }
   // The choices in force: the window's own and the mixer's.
   PlaySettings Choices() const;
@@ -194,9 +193,8 @@ class TForm1 final : public QWidget, public Screen {
   // The record entry hid with the focus in it: re takes it once enabled.
   bool focus_to_re_ = false;
   // The refresh's 10 ms ticks (Timer2), run at the tick that paints a
-  // frame, the title flicker's 5 ms ticks (Timer3), run at each frame of the
-  // display, and every paint of the window, which waits for the display's
-  // next frame.
+  // frame, and the title flicker's 5 ms ticks (Timer3), run at each frame of
+  // the display.
   Pacer pacer_{*this, RefreshTick(), TitleTick()};
   TypingClock typing_clock_ = SteadyTypingClock();
 };

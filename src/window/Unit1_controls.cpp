@@ -114,7 +114,11 @@ CaughtUpTimer& TForm1::CaughtUpOf(Timer timer) const {
 // stops.
 void TForm1::SetTimer(Timer timer, bool on) {
   if (timer != Timer::Timer1) {
-    pacer_.Switch(CaughtUpOf(timer), on);
+    if (on) {
+      CaughtUpOf(timer).start();
+    } else {
+      CaughtUpOf(timer).stop();
+    }
     if (timer == Timer::Timer3 && !on) title_frames_.LetGo();
   } else if (!on) {
     timer1_->stop();

@@ -14,13 +14,12 @@ namespace pelun3 {
 // The thread is held from the first step to the end of the pause, and no
 // event is handled meanwhile: clicks wait in the queue and are handled
 // afterwards in order, and timer ticks are not delivered. Each step is
-// painted at its deadline, outside the display's pace (the steps are 20 ms
-// apart, slower than a frame); the repaint also paints whatever else is
-// pending (a picture loaded just before), and nothing else.
+// painted at its deadline; the repaint also paints whatever else is pending
+// (a picture loaded just before), and nothing else.
 void TForm1::ShowText(const std::string& text) {
   TypeMessage(game_.state, text, typing_clock_, [this](const std::string& shown) {
     SetCaption(Control::moji_l, shown);
-    pacer_.RepaintNow(*controls_.moji_l);
+    controls_.moji_l->repaint();
   });
 }
 

@@ -15,7 +15,6 @@
 #include "core/typing_schedule.h"
 #include "label_ink.h"
 #include "pacing/caught_up_timer.h"
-#include "pacing/frame_pacer.h"
 #include "state/game_error.h"
 #include "state/sjis.h"
 #include "support/wave_bytes.h"
@@ -231,19 +230,16 @@ class PaintCount : public QObject {
   QWidget* widget_;
 };
 
-// The window's paints on a clock the test moves by hand: a frame is due only
-// once the test has moved it on by a frame period.
+// The window's ticks on a clock the test moves by hand: the title's frames
+// come when the test says a frame is due.
 class PacedPresentation : public Presentation {
  protected:
   void SetUp() override {
     Presentation::SetUp();
     QCoreApplication::processEvents();
-    form->frame_pacer().SetClock([this] { return now_; });
     TakeOverTheTimers();
   }
-  // The title's frames come from its timer, other frames from the pacer.
   void NextFrameDue() {
-    now_ += form->frame_pacer().FramePeriod();
     if (form->TimerOn(Timer::Timer3)) Title()->Frame();
   }
   // One tick of Timer3: its clock moves on by its interval, and a handler
@@ -270,14 +266,13 @@ class PacedPresentation : public Presentation {
   TickSchedule::TimePoint TickNow() const { return tick_now_; }
 
  private:
-  FramePacer::TimePoint now_ = FramePacer::TimePoint(std::chrono::hours(1));
   TickSchedule::TimePoint tick_now_ = TickSchedule::TimePoint(std::chrono::hours(1));
 };
 
 // Every tick blacks the area out or draws the title in one of its placements
-// and turns the phase, whether or not a frame reaches the screen; the frame
-// that does shows the picture of the latest tick.
-TEST_F(PacedPresentation, TheFlickerDrawsAndTurnsAtEveryTickWhilePaintingWaitsForTheFrame) {
+// and turns the phase; of a batch of ticks, the frame shows the picture of
+// the latest.
+TEST_F(PacedPresentation, TheFlickerDrawsAndTurnsAtEveryTickAndTheFrameShowsTheLatest) {
   auto* area = Find<PictureArea>("cg");
   const TitleFrames frames(TitleRegion(LoadPictureFile(folder.Picture("title.bmp"))), area->size());
   PaintCount paints(area);
@@ -297,14 +292,16 @@ TEST_F(PacedPresentation, TheFlickerDrawsAndTurnsAtEveryTickWhilePaintingWaitsFo
           << "tick " << tick << " shows a placement of the title";
     }
   }
-  EXPECT_EQ(paints.paints, 0) << "no frame was due";
-
-  NextFrameDue();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return paints.paints > 0; }));
   QCoreApplication::processEvents();
-  EXPECT_EQ(paints.paints, 1);
-  ASSERT_EQ(paints.pictures.size(), 1u);
-  EXPECT_EQ(paints.pictures.front(), area->Picture()) << "the frame shows the latest tick";
+
+  // A frame's batch of three ticks paints once, with the last tick's picture.
+  const int painted = paints.paints;
+  MoveTickClock(3 * Title()->interval());
+  NextFrameDue();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return paints.paints > painted; }));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(paints.paints, painted + 1);
+  EXPECT_EQ(paints.pictures.back(), area->Picture()) << "the frame shows the latest tick";
 }
 
 // A frame whose ticks leave the area as the screen shows it already is not
@@ -348,23 +345,6 @@ TEST_F(PacedPresentation, AFrameLikeTheOneOnTheScreenIsNotPaintedAgain) {
   EXPECT_EQ(paints.paints, 3) << "the whole area again";
 }
 
-// Only painting waits for the frame: what the rules read back is new at once.
-TEST_F(PacedPresentation, CaptionsGaugesAndSwitchesHoldTheirNewValuesBeforeTheirFrame) {
-  auto* score = Find<QLabel>("score_l");
-  PaintCount paints(score);
-  form->SetCaption(Control::score_l, "POINT:1");
-  form->SetGauge(Control::hp_l, 100, 70);
-  form->SetEnabled(Control::bouken_b, true);
-  QCoreApplication::processEvents();
-  EXPECT_EQ(paints.paints, 0);
-  EXPECT_EQ(form->Caption(Control::score_l), "POINT:1");
-  EXPECT_EQ(score->text(), QStringLiteral("POINT:1"));
-  EXPECT_EQ(Find<Gauge>("hp_l")->Progress(), 70);
-  EXPECT_TRUE(form->Enabled(Control::bouken_b));
-  NextFrameDue();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return paints.paints == 1; }));
-}
-
 // A handler between two frames first runs the title's ticks due before it:
 // the new game of re finds the two ticks of the 12 ms since the last frame
 // drawn, and switches the flicker off after them.
@@ -387,32 +367,6 @@ TEST_F(PacedPresentation, AHandlerBetweenFramesRunsTheTitleTicksDueBeforeIt) {
   MoveTickClock(std::chrono::milliseconds(50));
   Title()->Frame();
   EXPECT_EQ(ticks, 2) << "no tick after the flicker is off";
-}
-
-// Where the refresh ticks anyway, its batch paints the held frame once it is
-// due, and the pacer adds no wakeup of its own; with no tick coming, the
-// pacer's own timer paints it.
-TEST_F(PacedPresentation, TheRefreshTickPaintsTheHeldFrameAndThePacerWaitsOnlyWithoutTicks) {
-  form->SetTimer(Timer::Timer3, false);
-  form->SetTimer(Timer::Timer2, true);
-  auto* score = Find<QLabel>("score_l");
-  PaintCount paints(score);
-  form->SetCaption(Control::score_l, "POINT:7");
-  QCoreApplication::processEvents();
-  EXPECT_EQ(paints.paints, 0);
-  EXPECT_FALSE(form->frame_pacer().WaitingOnItsOwnTimer());
-  NextFrameDue();
-  MoveTickClock(Refresh()->interval());
-  Refresh()->CatchUp();
-  EXPECT_EQ(paints.paints, 1) << "the tick painted the frame";
-
-  form->SetCaption(Control::score_l, "POINT:8");
-  QCoreApplication::processEvents();
-  EXPECT_EQ(paints.paints, 1);
-  form->SetTimer(Timer::Timer2, false);
-  EXPECT_TRUE(form->frame_pacer().WaitingOnItsOwnTimer()) << "no tick is coming";
-  NextFrameDue();
-  EXPECT_TRUE(QTest::qWaitFor([&] { return paints.paints == 2; }));
 }
 
 // A handler between two of the refresh's batches first runs its ticks due
@@ -498,7 +452,7 @@ TEST_F(PacedPresentation, APaintWhileTheScoreHoldsShowsTheScoreOfThatMoment) {
     const char* what;
     std::function<void()> paint;
   } rows[] = {
-      {"a typed step", [&] { form->frame_pacer().RepaintNow(*Find<QLabel>("moji_l")); }},
+      {"a typed step", [&] { Find<QLabel>("moji_l")->repaint(); }},
       {"a box",
        [&] {
          QEvent blocked(QEvent::WindowBlocked);
