@@ -9,8 +9,6 @@
 //
 //   pelun3_ranking_load [--database sqlite|postgresql://...] [--runs N]
 //                       [--clients M] [--page-clients K] [--seconds S]
-#include <httplib.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -21,6 +19,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <httplib.h>
 
 #include "recorded_session.h"
 #include "replay/replay_check.h"
@@ -82,10 +82,11 @@ std::vector<std::string> RecordRuns(int count) {
     players.emplace_back([&] {
       for (int i = next++; i < count; i = next++) {
         std::string found;
-        pelun3::testing::RecordedSession session(
-            1000 + static_cast<uint32_t>(i), [&](const pelun3::testing::EndedRun& ended) {
-              if (found.empty() && ended.run.record) found = ended.run.bytes;
-            });
+        pelun3::testing::RecordedSession session(1000 + static_cast<uint32_t>(i),
+                                                 [&](const pelun3::testing::EndedRun& ended) {
+                                                   if (found.empty() && ended.run.record)
+                                                     found = ended.run.bytes;
+                                                 });
         for (int step = 0; step < 400000 && found.empty(); ++step) session.Step();
         runs[static_cast<size_t>(i)] = std::move(found);
       }

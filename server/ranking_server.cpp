@@ -10,10 +10,10 @@
 #include <sys/socket.h>
 
 #include "server/boards.h"
-#include "server/json_text.h"
 #include "server/ranking_page.h"
 #include "server/rate_limiter.h"
 #include "server/verification_gate.h"
+#include "state/json_text.h"
 #include "state/sjis.h"
 
 namespace pelun3::ranking {
@@ -26,6 +26,9 @@ constexpr int64_t kDefaultLimit = 20;
 constexpr int64_t kPageLimit = 50;
 // Far past any real board, but small enough that offset + limit never wraps.
 constexpr int64_t kMaxOffset = 1'000'000'000;
+
+// {"error": TEXT}
+std::string JsonError(std::string_view text) { return "{\"error\":" + JsonString(text) + "}"; }
 
 void Reply(httplib::Response& response, int status, const std::string& json) {
   response.status = status;
