@@ -19,6 +19,7 @@
 #include "app/sound_start.h"
 #include "app/start_seed.h"
 #include "app/verify_replay.h"
+#include "app/watch_replay.h"
 #include "core/game_folders.h"
 #include "window/Unit1.h"
 #include "window/picture_file.h"
@@ -102,6 +103,10 @@ int main(int argc, char* argv[]) {
     if (ranking_offer != nullptr) ranking_offer->Offer();
   };
   pelun3::ApplySoundChoices(mixer, options.choices);
+  if (command_line.replay) {
+    return pelun3::WatchReplay(*command_line.replay, paths, mixer, std::move(options),
+                               command_line.sound);
+  }
   pelun3::TForm1 form(paths, mixer, std::move(options));
   if (!ranking.isEmpty() && !paths.RecordsFolder().empty()) {
     ranking_offer = new pelun3::RankingOffer(ranking, paths.Record("best.replay"), &form);

@@ -82,6 +82,11 @@ TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options, Random
   BindHandlers();
   OpenTitleScreen(*this);
   controls_.re->setFocus();
+  if (options_.watching) {
+    for (const Timer timer : {Timer::Timer1, Timer::Timer2, Timer::Timer3}) SetTimer(timer, false);
+    PlacePanelsOverPicture();
+    return;
+  }
   runner_.RunHandler("FormCreate", [this] { ::pelun3::FormCreate(game_); });
 }
 
@@ -142,6 +147,7 @@ void TForm1::LoadTitlePicture(const std::string& file) {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
+  if (options_.watching) return event->accept();
   bool may_close = false;
   Run("FormClose", [this, &may_close] { may_close = ::pelun3::FormClose(game_); });
   event->setAccepted(may_close);
@@ -179,6 +185,7 @@ void TForm1::Run(const char* name, void (*rule)(Game&)) {
 }
 
 void TForm1::Run(const char* name, const std::function<void()>& handler) {
+  if (options_.watching) return;
   pacer_.RunHandler([this, name, &handler] { runner_.RunHandler(name, handler); });
 }
 

@@ -50,6 +50,9 @@ struct WindowOptions {
   std::optional<uint32_t> seed;
   // Called once the record entry's OK has saved a new record.
   std::function<void()> record_saved;
+  // The window only shows a replay that plays on a game of its own: it takes
+  // no lock, reads and writes no record, its buttons and timers run nothing.
+  bool watching = false;
 };
 
 // Sets the mixer to the start's sound choices. The mixer holds them from then

@@ -17,7 +17,6 @@
 #include "e2e_fixture.h"
 #include "replay/replay_check.h"
 #include "replay/replay_file.h"
-#include "support/test_seed.h"
 
 namespace pelun3::testing {
 namespace {
@@ -26,21 +25,6 @@ namespace fs = std::filesystem;
 
 class Replays : public EndToEnd {
  protected:
-  // The window on its own random source, as a player's game: a test's source
-  // is not one a replay can start from.
-  void OpenRecordingWindow(std::function<void()> record_saved = {}) {
-    WindowOptions options;
-    options.seed = TestSeed();
-    options.record_saved = std::move(record_saved);
-    form = std::make_unique<TForm1>(GamePaths(folder.Path()), TestMixer(), options);
-    // The messages stand at once: a whole run then takes seconds. The typed
-    // display feeds nothing to the rules, so the run is the same.
-    form->SetTypingClock({[] { return std::chrono::steady_clock::now(); },
-                          [](std::chrono::steady_clock::time_point) {}});
-    form->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), ScaledWait(5000)));
-  }
-
   // A question that stands a while, with the refresh ticking behind it, and
   // is then answered on its own button.
   void ClickRestartAnswering(bool yes) {

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <optional>
 
+#include "support/test_seed.h"
 #include "window/picture_area.h"
 #include "window/qt_text.h"
 
@@ -72,6 +73,17 @@ void WindowTest::SetUp() { catcher = std::make_unique<BoxCatcher>(); }
 
 void WindowTest::OpenWindow() {
   form = std::make_unique<TForm1>(GamePaths(folder.Path()), TestMixer(), WindowOptions{}, &random);
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), ScaledWait(5000)));
+}
+
+void WindowTest::OpenRecordingWindow(std::function<void()> record_saved) {
+  WindowOptions options;
+  options.seed = TestSeed();
+  options.record_saved = std::move(record_saved);
+  form = std::make_unique<TForm1>(GamePaths(folder.Path()), TestMixer(), options);
+  form->SetTypingClock({[] { return std::chrono::steady_clock::now(); },
+                        [](std::chrono::steady_clock::time_point) {}});
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get(), ScaledWait(5000)));
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -86,6 +87,12 @@ class WindowTest : public ::testing::Test {
   void TearDown() override;
   // Builds the window on the folder as it now is.
   void OpenWindow();
+  // The same on the window's own random source (from the test's seed), as a
+  // player's game, whose runs are kept as replays: a test's source is not one
+  // a replay can start from. Its messages stand at once, so a whole run takes
+  // moments; the typed display feeds nothing to the rules. `record_saved`
+  // is told of every record the entry saves.
+  void OpenRecordingWindow(std::function<void()> record_saved = {});
 
   template <class W = QWidget>
   W* Find(const char* name) const {
