@@ -36,6 +36,11 @@ constexpr Key KeyOf(Choice choice) {
   return {"", 0, 0};
 }
 
+// Every choice the file keeps, in the order Read checks them. A new choice
+// is a row here and a case of KeyOf and Set (the compiler asks for those).
+constexpr Choice kEveryChoice[] = {Choice::kZoom, Choice::kFullscreen, Choice::kMuted,
+                                   Choice::kVolume};
+
 bool IsFlag(Choice choice) { return choice == Choice::kFullscreen || choice == Choice::kMuted; }
 
 // A kept value, nothing when the file has none, or an error text.
@@ -179,8 +184,7 @@ PlaySettings SettingsFile::Read(std::FILE* complaints) const {
     return defaults;
   }
   PlaySettings kept;
-  for (const Choice choice :
-       {Choice::kZoom, Choice::kFullscreen, Choice::kMuted, Choice::kVolume}) {
+  for (const Choice choice : kEveryChoice) {
     const Value value = ReadValue(settings, choice);
     if (!value.error.isEmpty()) {
       Complain(complaints, path_, value.error);

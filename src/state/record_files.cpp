@@ -85,7 +85,10 @@ void ReadTable(const GamePaths& paths, const char* name, TextTable& table) {
   const std::filesystem::path file = paths.Data(name);
   OnFile(file, [&] {
     TextLineReader reader = TextLineReader::FromFile(file);
-    for (std::string& line : table) line = reader.ReadLine();
+    for (std::string& line : table) {
+      line = reader.ReadLine();
+      line.resize(Cp932WholePrefix(line, kMaxTableLineBytes));
+    }
   });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,12 @@ struct LoadProgress {
   bool record_failed = false;
   bool achievements_failed = false;
 };
+
+// The most of a table line the game keeps: a longer line is cut, as it is
+// read, to the whole characters of its first kMaxTableLineBytes. The shipped
+// lines are a few dozen bytes; one of a mebibyte would hold the window for
+// minutes in every message and list that shows it.
+inline constexpr std::size_t kMaxTableLineBytes = 1024;
 
 // Reads my.dat, ex.dat, item.dat, shop.dat, nakama.dat, reaitem.dat and
 // name.dat in that order. The first failure throws (IoError or

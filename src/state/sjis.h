@@ -4,6 +4,7 @@
 // Windows mappings the game's files use.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,18 @@ namespace pelun3 {
 // Whether a byte starts a two-byte character in code page 932.
 constexpr bool IsCp932LeadByte(unsigned char byte) {
   return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// The length of the longest start of `text` that holds whole characters and
+// at most `max_bytes` bytes.
+constexpr std::size_t Cp932WholePrefix(std::string_view text, std::size_t max_bytes) {
+  std::size_t length = 0;
+  while (length < text.size()) {
+    const std::size_t width = IsCp932LeadByte(static_cast<unsigned char>(text[length])) ? 2 : 1;
+    if (length + width > max_bytes) break;
+    length += width;
+  }
+  return length;
 }
 
 // The CP932 bytes of a UTF-8 literal of the game. Converted on first use and

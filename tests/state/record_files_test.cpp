@@ -67,6 +67,33 @@ TEST_F(RecordFiles, LoadsEveryFileInOrder) {
   EXPECT_TRUE(progress.achievements_reached);
 }
 
+// A table line can be as long as the reader's cap allows; every message
+// that carries one would then hold the window for as long as its layout
+// takes (a minute and more for a mebibyte). A line is cut to the whole
+// characters of its first 1,024 bytes as it is read.
+TEST_F(RecordFiles, ATableLineLongerThan1024BytesIsCutToItsWholeCharacters) {
+  WriteAllFiles();
+  std::string full_width;
+  for (int i = 0; i < 2000; ++i) full_width += Sjis("あ");
+  const struct {
+    const char* name;
+    std::string line;
+    std::string kept;
+  } rows[] = {
+      {"exactly the most", std::string(1024, 'a'), std::string(1024, 'a')},
+      {"a byte over", std::string(1025, 'a'), std::string(1024, 'a')},
+      {"4,000 bytes of full-width", full_width, full_width.substr(0, 1024)},
+      {"a character across the cut", "a" + full_width, "a" + full_width.substr(0, 1022)},
+      {"nearly a mebibyte", std::string((std::size_t{1} << 20) - 16, 'x'), std::string(1024, 'x')},
+  };
+  for (const auto& row : rows) {
+    folder.Write(folder.Data("item.dat"), Lines({row.line, "next"}));
+    EXPECT_EQ("", Load()) << row.name;
+    EXPECT_EQ(row.kept, tables.item_names[0]) << row.name;
+    EXPECT_EQ("next", tables.item_names[1]) << row.name;
+  }
+}
+
 TEST_F(RecordFiles, AFailedFileEndsTheLoadAndKeepsWhatWasRead) {
   const struct {
     const char* what;
