@@ -93,7 +93,11 @@ void CheckTable(const TextTable& table, const std::string* piece) {
     return;
   }
   TextLineReader reader(*piece);
-  for (const std::string& line : table) FUZZ_CHECK(line == reader.ReadLine());
+  for (const std::string& line : table) {
+    // A long line is kept as the whole characters of its first bytes.
+    const std::string read = reader.ReadLine();
+    FUZZ_CHECK(line == read.substr(0, Cp932WholePrefix(read, kMaxTableLineBytes)));
+  }
 }
 
 }  // namespace
