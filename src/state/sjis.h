@@ -21,7 +21,10 @@ constexpr bool IsCp932LeadByte(unsigned char byte) {
 constexpr std::size_t Cp932WholePrefix(std::string_view text, std::size_t max_bytes) {
   std::size_t length = 0;
   while (length < text.size()) {
-    const std::size_t width = IsCp932LeadByte(static_cast<unsigned char>(text[length])) ? 2 : 1;
+    // A lead byte at the very end has no second byte: it stands alone.
+    const std::size_t width =
+        IsCp932LeadByte(static_cast<unsigned char>(text[length])) && length + 1 < text.size() ? 2
+                                                                                              : 1;
     if (length + width > max_bytes) break;
     length += width;
   }

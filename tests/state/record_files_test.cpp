@@ -80,6 +80,7 @@ TEST_F(RecordFiles, ATableLineLongerThan1024BytesIsCutToItsWholeCharacters) {
     std::string line;
     std::string kept;
   } rows[] = {
+      {"a short line ending in a lead byte", "a\x81", "a\x81"},
       {"exactly the most", std::string(1024, 'a'), std::string(1024, 'a')},
       {"a byte over", std::string(1025, 'a'), std::string(1024, 'a')},
       {"4,000 bytes of full-width", full_width, full_width.substr(0, 1024)},
