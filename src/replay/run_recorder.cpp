@@ -98,11 +98,12 @@ void RunRecorder::Append(const LogEntry& entry) {
   }
 }
 
-// A read inside a handler that runs no rule of a run (the close's question)
-// is no part of one.
+// A read outside a handler of a run (the close's question and save, the
+// save of a session's end) is no part of one.
+bool RunRecorder::InRun() const { return !frames_.empty() && frames_.back().handler != nullptr; }
+
 void RunRecorder::Read(LogEntry entry) {
-  if (frames_.empty() || frames_.back().handler == nullptr) return;
-  Append(entry);
+  if (InRun()) Append(entry);
 }
 
 void RunRecorder::Answered(bool yes) {
@@ -121,6 +122,7 @@ void RunRecorder::TypedTextRead(const std::string& text) {
 }
 
 void RunRecorder::PictureLoaded(bool loaded) {
+  if (!InRun()) return;
   if (loaded) {
     ++pictures_loaded_;
     return;
@@ -130,6 +132,7 @@ void RunRecorder::PictureLoaded(bool loaded) {
 }
 
 void RunRecorder::Saved(bool saved) {
+  if (!InRun()) return;
   if (saved) {
     ++saves_made_;
     return;

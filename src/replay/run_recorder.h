@@ -58,6 +58,7 @@ class RunRecorder {
 
   Recording StartOfRun() const;
   void Append(const LogEntry& entry);
+  bool InRun() const;
   void Read(LogEntry entry);
   void Finish(Recording& recording);
 
