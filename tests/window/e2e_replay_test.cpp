@@ -72,7 +72,13 @@ TEST_F(Replays, TheKeptRunIsVerifiedToTheSameRecordAndResultsSheet) {
   // Yes starts the run the replay keeps, from the middle of this one.
   Click("bouken_b");
   ClickRestartAnswering(true);
-  Click("shop_b");
+  // A click that comes while the question's box is still going from the
+  // server may be lost: the shop is pressed until it stands open.
+  for (int attempt = 0; attempt < 3 && !Find("listbox")->isVisible(); ++attempt) {
+    Click("shop_b");
+    QTest::qWait(ScaledWait(20));
+  }
+  ASSERT_TRUE(Find("listbox")->isVisible());
   ClickListLine(0);
   Click("ok_b");
   Click("Button1");
