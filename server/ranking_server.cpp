@@ -1,9 +1,11 @@
 #include "server/ranking_server.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <optional>
+#include <thread>
 #include <variant>
 
 #include <httplib.h>
@@ -283,6 +285,8 @@ struct RankingServer::Impl {
   VerificationGate gate;
   httplib::Server http;
   int port = -1;
+  std::atomic<bool> serving{false};
+  std::atomic<bool> stopping{false};
 };
 
 RankingServer::RankingServer(Storage& storage, const RunChecker& checker, ServerLimits limits,
@@ -312,8 +316,22 @@ bool RankingServer::Bind(const std::string& host, int port) {
 
 int RankingServer::Port() const { return impl_->port; }
 
-bool RankingServer::Serve() { return impl_->http.listen_after_bind(); }
+bool RankingServer::Serve() {
+  impl_->serving = true;
+  const bool served = impl_->stopping || impl_->http.listen_after_bind();
+  impl_->serving = false;
+  return served;
+}
 
-void RankingServer::Stop() { impl_->http.stop(); }
+// The library's stop reaches only a server that is listening already: a stop
+// that comes first (a signal at start-up) waits for that, or makes Serve
+// return at once.
+void RankingServer::Stop() {
+  impl_->stopping = true;
+  while (impl_->serving && !impl_->http.is_running()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  impl_->http.stop();
+}
 
 }  // namespace pelun3::ranking

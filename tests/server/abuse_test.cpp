@@ -158,5 +158,17 @@ TEST(Abuse, ReplaysPastTheBoundAreBusyNotQueuedForEver) {
   second.join();
 }
 
+// A signal at start-up stops the server before it listens: Serve then ends
+// at once instead of serving on with the stop lost.
+TEST(Abuse, AStopBeforeTheServerListensIsNotLost) {
+  const auto database = TestDatabase::Create();
+  const auto storage = OpenStorage(database->Address(), 1);
+  TableChecker checker;
+  RankingServer server(*storage, checker, RunningServer::TestLimits());
+  ASSERT_TRUE(server.Bind("127.0.0.1", 0));
+  server.Stop();
+  EXPECT_TRUE(server.Serve());
+}
+
 }  // namespace
 }  // namespace pelun3::ranking::testing

@@ -225,6 +225,28 @@ TEST_F(ApiTest, NamesThatLookLikeSqlAreStoredAsText) {
   EXPECT_NE(body.find("\\u003ci\\u003ex\\u003c/i\\u003e"), std::string::npos) << body;
 }
 
+// The database's server ends the connections (a restart, a fail-over): the
+// request that meets a dead connection is 503, not a crash, and the next
+// ones are served on connections opened anew.
+TEST_F(ApiTest, ADroppedDatabaseConnectionIs503AndIsOpenedAgain) {
+  if (TestDatabase::Engine() != "postgresql") GTEST_SKIP() << "SQLite has no connection to lose";
+  SendRun("run-a", "a", 1);
+  server_.database().Execute(
+      "SELECT pg_terminate_backend(pid) FROM pg_stat_activity "
+      "WHERE datname = current_database() AND pid <> pg_backend_pid()");
+  auto failed = server_.Client()->Get("/healthz");
+  ASSERT_TRUE(failed);
+  EXPECT_EQ(failed->status, 503);
+  EXPECT_NE(JsonField(failed->body, "error").find("not answering"), std::string::npos);
+  int served = 0;
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    auto answer = server_.Client()->Get("/api/ranking");
+    if (answer && answer->status == 200) ++served;
+  }
+  EXPECT_GE(served, 3);
+  EXPECT_EQ(JsonField(Ranking(""), "total"), "1");
+}
+
 TEST_F(ApiTest, ShiftJisNamesAndTitlesAreSentAsUtf8) {
   CheckedRun run = RecordRun("titled", *Utf8ToCp932("ﾍﾟﾙﾝ～"), 77);
   run.titles = *Utf8ToCp932("【光速ネコ】【勇者ﾍﾟﾙﾝﾍﾟﾙﾝ】");
