@@ -34,6 +34,7 @@
 #endif
 
 int main(int argc, char* argv[]) {
+  pelun3::OpenClosedStandardStreams();
   pelun3::IgnoreSignalsOfFailedWrites();
   // Read before the toolkit starts, so that --help, --version and a wrong
   // option need no display.

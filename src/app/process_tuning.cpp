@@ -2,8 +2,11 @@
 
 #include <QByteArray>
 #include <QtGlobal>
+#include <cerrno>
 
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace pelun3 {
 namespace {
@@ -13,6 +16,15 @@ void SetUnlessThePlayerDid(const char* variable) {
 }
 
 }  // namespace
+
+void OpenClosedStandardStreams() {
+  for (const int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+    if (::fcntl(stream, F_GETFD) != -1 || errno != EBADF) continue;
+    // The lowest free number is the closed stream's, the lower ones being open.
+    const int opened = ::open("/dev/null", O_RDWR);
+    if (opened != stream && opened >= 0) ::close(opened);
+  }
+}
 
 void TuneProcessBeforeTheApplication() {
   SetUnlessThePlayerDid("QT_NO_GLIB");

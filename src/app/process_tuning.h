@@ -5,6 +5,13 @@
 
 namespace pelun3 {
 
+// Opens /dev/null in the place of a standard input, output or error that the
+// game was started without (a launcher's 2>&-). The next file the process
+// opened would otherwise take that number, and a line meant for stderr would
+// go into the X server's socket or a record. The first thing the program
+// does, before it opens anything.
+void OpenClosedStandardStreams();
+
 // Before the application object exists and before start-up allocates:
 // - Qt's own event dispatcher instead of GLib's main loop. The game's loop
 //   only has timers, the display's socket and a signal pipe to watch, and

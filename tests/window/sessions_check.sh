@@ -138,6 +138,25 @@ x_wait_for_end "$pid"
 [ -f "$work/one/dat/ex.dat" ] || fail "with its stderr a broken pipe the game did not write ex.dat"
 echo "a broken pipe for stderr failed its writes and the game played on"
 
+# A closed standard error (a launcher that starts the game with 2>&-): the
+# next file the game opened would take its number, so a line meant for stderr
+# (here the one that says it plays without sound) would go into the X
+# server's socket or a record. The game goes on to its box and ends as
+# SIGTERM asks, its records whole.
+env QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=no-such-driver "$work/one/pelun3" \
+  >"$work/closed-stderr.log" 2>&- &
+pid=$!
+pids+=("$pid")
+box=$(x_find_window '"ペルン3"' "$pid")
+[ -n "$box" ] || { x_wait_for_end "$pid"; fail "with its stderr closed the game ended with status $status"; }
+rm -f "$work/one/dat/ex.dat"
+kill -s TERM "$pid"
+x_wait_for_end "$pid"
+[ "$status" -eq 143 ] || fail "with its stderr closed, SIGTERM ended the game with status $status"
+lines=$(tr -cd '\n' < "$work/one/dat/ex.dat" | wc -c)
+[ "$lines" -eq 9 ] || fail "with its stderr closed ex.dat has $lines lines, not 9"
+echo "a closed stderr took none of the game's files and the game played on"
+
 # A file-size limit (ulimit -f): the write that crosses it fails with EFBIG,
 # I/O error 27, rather than end the game. With no room for a byte, the
 # signal's write of ex.dat fails, leaves the file as it was and is told on
