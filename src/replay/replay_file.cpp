@@ -260,6 +260,7 @@ std::string EncodeReplay(const Replay& replay) {
   writer.Count(replay.start.random.draws);
   WriteState(writer, replay.start.state);
   WriteScreen(writer, replay.start.screen);
+  writer.Bytes(replay.start.achievements_written);
   for (const LogEntry& entry : replay.log) WriteEntry(writer, entry);
   writer.U8(kEnd);
   WriteOutcome(writer, replay.outcome);
@@ -301,6 +302,7 @@ Replay DecodeReplay(std::string_view bytes) {
   replay.start.random.draws = reader.Count(kMaxRandomDraws);
   replay.start.state = ReadState(reader);
   replay.start.screen = ReadScreen(reader);
+  replay.start.achievements_written = reader.Bytes(kMaxLineBytes);
   replay.log = ReadLog(reader);
   replay.outcome = ReadOutcome(reader);
   if (reader.Left() != 0) throw MalformedReplay("bytes after the outcome");

@@ -67,6 +67,10 @@ struct RunStart {
   RandomPosition random;
   GameState state;
   ScreenSnapshot screen;
+  // The ex.dat bytes the end of a run wrote last in the session: a run's end
+  // writes the achievements only when they differ, and whether it writes
+  // decides which of its saves a failure in the log belongs to.
+  std::string achievements_written;
 };
 
 // What the game saw at the run's end. The files are the bytes the record

@@ -12,6 +12,7 @@ ReplayRun::ReplayRun(const Replay& replay, const GameTables& tables, Screen* sho
   game_.save_door = &saves_;
   game_.tables = tables;
   game_.state = replay.start.state;
+  game_.session.achievements_at_last_run_end = replay.start.achievements_written;
   random_.MoveTo(replay.start.random);
   if (log_.empty() || log_.front().kind != LogEntry::Kind::kHandler ||
       log_.front().handler != HandlerNamed("reClick")->number) {

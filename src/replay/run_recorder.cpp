@@ -26,7 +26,8 @@ RunRecorder::Recording RunRecorder::StartOfRun() const {
   replay.game_version = std::string(GameVersion());
   replay.tables = *tables_digest_;
   replay.start_record = RecordDigest(game_.state);
-  replay.start = {random_->Position(), game_.state, SnapshotOf(game_.screen)};
+  replay.start = {random_->Position(), game_.state, SnapshotOf(game_.screen),
+                  game_.session.achievements_at_last_run_end};
   return recording;
 }
 
