@@ -42,7 +42,10 @@ struct CheckResult {
   uint16_t format = 0;
   std::string game_version;
   int32_t score = 0;
-  std::string name;  // Shift_JIS bytes, as my.dat keeps it
+  // The record's name after the run, Shift_JIS bytes as my.dat keeps them:
+  // the name entered when the run set the record, the holder's before
+  // otherwise.
+  std::string name;
   int32_t level = 0;
   int32_t days_left = 0;
   // The run beat the best score and its name was entered.
