@@ -20,20 +20,11 @@ void listMouseDown(Game& game) {
   // The highest matching item number wins; with no match the choice before
   // stays.
   const std::string line = screen.ListLine(position);
-  for (int32_t item = 0; item < kItemNumbers; ++item) {
-    if (game.tables.item_names[static_cast<size_t>(item)] == line) game.state.sel_item = item;
-  }
+  if (const auto item = ItemNamed(game.tables, line)) game.state.sel_item = *item;
+  const PanelMode mode = CurrentPanelMode(screen);
+  if (mode == PanelMode::kNeither) return;
   const int32_t count = OwnedCount(game.state, game.state.sel_item);
-  switch (CurrentPanelMode(screen)) {
-    case PanelMode::kShop:
-      screen.SetCaption(Control::about_l, ShopDetail(position, count));
-      break;
-    case PanelMode::kItem:
-      screen.SetCaption(Control::about_l, CountDetail(count));
-      break;
-    case PanelMode::kNeither:
-      break;
-  }
+  screen.SetCaption(Control::about_l, PanelDetail(mode, position, count));
 }
 
 void ok_bClick(Game& game) {

@@ -38,4 +38,24 @@ std::string ShopDetail(int32_t position, int32_t count) {
   return Sjis("値段：") + std::to_string(ShopPrice(position)) + "GOLD\r" + CountDetail(count);
 }
 
+std::optional<int32_t> ItemNamed(const GameTables& tables, const std::string& line) {
+  std::optional<int32_t> named;
+  for (int32_t item = 0; item < kItemNumbers; ++item) {
+    if (tables.item_names[static_cast<size_t>(item)] == line) named = item;
+  }
+  return named;
+}
+
+std::string PanelDetail(PanelMode mode, int32_t position, int32_t count) {
+  switch (mode) {
+    case PanelMode::kShop:
+      return ShopDetail(position, count);
+    case PanelMode::kItem:
+      return CountDetail(count);
+    case PanelMode::kNeither:
+      break;
+  }
+  return {};
+}
+
 }  // namespace pelun3

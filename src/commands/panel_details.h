@@ -35,4 +35,13 @@ std::string CountDetail(int32_t count);
 // "値段：", the price, "GOLD", a line break, then the count detail.
 std::string ShopDetail(int32_t position, int32_t count);
 
+// The item number a list line names: the highest whose name is the line, or
+// none.
+std::optional<int32_t> ItemNamed(const GameTables& tables, const std::string& line);
+
+// The detail about_l shows for the line at `position` of an item counted
+// `count`: the shop's price and count, the items' count; empty for a panel of
+// neither mode.
+std::string PanelDetail(PanelMode mode, int32_t position, int32_t count);
+
 }  // namespace pelun3

@@ -33,6 +33,7 @@ void BindPlayKeys(QWidget& form, int max_zoom, PlayKeyActions actions) {
   for (const Qt::Key louder : {Qt::Key_Plus, Qt::Key_Equal}) {
     Bind(form, QKeySequence(louder), [shared] { shared->step_volume(1); });
   }
+  Bind(form, QKeySequence(Qt::Key_R), [shared] { shared->repeat_last_outcome(); });
 }
 
 }  // namespace pelun3

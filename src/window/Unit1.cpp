@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "adventure/adventure_turn.h"
 #include "adventure/refresh_status.h"
@@ -16,12 +18,17 @@
 #include "commands/list_panel.h"
 #include "commands/magic_and_training.h"
 #include "commands/new_game.h"
+#include "commands/panel_details.h"
 #include "commands/record_entry.h"
 #include "commands/shop.h"
 #include "core/form_lifecycle.h"
 #include "core/opening_window.h"
 #include "input/pad_navigation.h"
 #include "replay/replay_files.h"
+#include "window/accessibility_bus.h"
+#include "window/accessible_interfaces.h"
+#include "window/announcer.h"
+#include "window/calm_name.h"
 #include "window/fonts.h"
 #include "window/game_label.h"
 #include "window/internal_fault.h"
@@ -44,6 +51,23 @@ QTimer* MakeTimer(QObject* parent, const char* name, int interval_ms) {
   timer->setTimerType(Qt::PreciseTimer);
   timer->setInterval(interval_ms);
   return timer;
+}
+
+// The steady clock, and a sleep that answers the accessibility bus every
+// 10 ms while a message types: the game waits as long, and nothing else of
+// the window runs meanwhile.
+TypingClock AnsweringTypingClock() {
+  TypingClock clock = SteadyTypingClock();
+  clock.sleep_until = [](TypingClock::TimePoint deadline) {
+    constexpr std::chrono::milliseconds kAnswerEvery{10};
+    for (;;) {
+      AnswerAccessibilityBus();
+      const TypingClock::TimePoint now = std::chrono::steady_clock::now();
+      if (now >= deadline) return;
+      std::this_thread::sleep_until(std::min(deadline, now + kAnswerEvery));
+    }
+  };
+  return clock;
 }
 
 }  // namespace
@@ -71,9 +95,14 @@ TForm1::TForm1(GamePaths paths, SoundMixer& mixer, WindowOptions options, Random
   // The window's name in a task bar or a window list; the caption stays
   // the design's.
   setWindowIconText(ApplicationTitle());
-  // The design's faces must resolve before the first widget takes its font.
+  // The design's faces must resolve before the first widget takes its font,
+  // and the controls' accessible kinds before the first control is made.
   InstallFontSubstitutes();
+  InstallAccessibleInterfaces();
+  typing_clock_ = AnsweringTypingClock();
   BuildFormDesign(*this, game_.paths, controls_);
+  announcer_ = new Announcer(this);
+  score_name_ = std::make_unique<CalmName>(*controls_.score_l);
   BindChoices();
   for (LazyPanel* panel : {controls_.entry_box, controls_.listbox}) {
     panel->OnMade([this](const LazyPanel::Parts& parts) { TakePartsMadeLater(parts); });
@@ -121,6 +150,7 @@ void TForm1::TakePartsMadeLater(const std::vector<QWidget*>& parts) {
     screen_mode_->AddControl(part);
     if (part == controls_.list) {
       connect(controls_.list, &ListBox::MouseButtonHandled, this, &TForm1::listMouseDown);
+      connect(controls_.list, &ListBox::LineChosenByKeys, this, &TForm1::listMouseDown);
     }
   }
   for (const auto& [control, caption] : captions_) {
@@ -186,7 +216,52 @@ void TForm1::Run(const char* name, void (*rule)(Game&)) {
 
 void TForm1::Run(const char* name, const std::function<void()>& handler) {
   if (options_.watching) return;
-  pacer_.RunHandler([this, name, &handler] { runner_.RunHandler(name, handler); });
+  bool completed = true;
+  pacer_.RunHandler([this, name, &handler, &completed] {
+    OpenOutcome();
+    outcome_before_ = ViewOf(game_.state);
+    completed = runner_.RunHandler(name, handler);
+  });
+  CloseOutcome(true, completed);
+}
+
+void TForm1::OpenOutcome() { ++outcomes_open_; }
+
+// A tick tells only what it typed (a death found by the timer's refresh);
+// the rest of what a tick changes is the score's random term. A press tells
+// what it changed on the status too, typed or not.
+void TForm1::CloseOutcome(bool press, bool completed) {
+  if (--outcomes_open_ > 0) return;
+  if (outcome_before_ && (press || !typed_messages_.empty())) {
+    const Outcome outcome =
+        DescribeOutcome(typed_messages_, *outcome_before_, ViewOf(game_.state), completed);
+    if (!outcome.text.empty()) {
+      last_outcome_ = outcome.text;
+      announcer_->Announce(ToQt(outcome.text), outcome.assertive ? Announcer::Urgency::kAssertive
+                                                                 : Announcer::Urgency::kPolite);
+    }
+  }
+  outcome_before_.reset();
+  typed_messages_.clear();
+  if (press) DescribeListLines();
+}
+
+// A press may have bought or used what a line counts.
+void TForm1::DescribeListLines() {
+  if (controls_.list == nullptr || controls_.listbox->isHidden()) return;
+  const PanelMode mode = CurrentPanelMode(*this);
+  for (int32_t position = 0; position < ListCount(); ++position) {
+    const std::string& line = list_lines_[static_cast<size_t>(position)];
+    const int32_t count = OwnedCount(game_.state, ItemNamed(game_.tables, line).value_or(-1));
+    controls_.list->DescribeLine(position, ToQt(PanelDetail(mode, position, count)));
+  }
+}
+
+void TForm1::RepeatLastOutcome() {
+  std::string text = last_outcome_;
+  if (!text.empty()) text += '\r';
+  text += StatusSummary(game_.state);
+  announcer_->Announce(ToQt(text), Announcer::Urgency::kAssertive);
 }
 
 void TForm1::bouken_bClick() { Run("bouken_bClick", ::pelun3::bouken_bClick); }
@@ -213,8 +288,10 @@ void TForm1::BitBtn1Click() { Run("BitBtn1Click", ::pelun3::BitBtn1Click); }
 // score's last caption; of the title's batch only the last picture is
 // painted.
 void TForm1::Timer2Timer() {
-  runner_.RunHandler(
+  OpenOutcome();
+  const bool completed = runner_.RunHandler(
       "Timer2Timer", [this] { ::pelun3::Timer2Timer(game_); }, kTick);
+  CloseOutcome(false, completed);
 }
 void TForm1::Timer3Timer() {
   runner_.RunHandler(

@@ -28,6 +28,7 @@
 #include "sound/sound_mixer.h"
 #include "window/form_design.h"
 #include "window/handler_runner.h"
+#include "window/outcome_text.h"
 #include "window/play_choices.h"
 #include "window/title_frames_source.h"
 
@@ -59,6 +60,8 @@ struct WindowOptions {
 // on: the window's keys change them there.
 void ApplySoundChoices(SoundMixer& mixer, const PlaySettings& choices);
 
+class Announcer;
+class CalmName;
 class PadNavigation;
 class ScreenMode;
 
@@ -95,6 +98,10 @@ class TForm1 final : public QWidget, public Screen {
   // The typed display's clock and sleeper; the steady clock unless a test
   // gives its own.
   void SetTypingClock(TypingClock clock);
+  // The announcer for assistive technology; the re-read key tells its last
+  // outcome again with a line of the status.
+  const Announcer& announcer() const { return *announcer_; }
+  void RepeatLastOutcome();
   // Makes what the design leaves until a panel is first used (the name
   // entry's headings and name box, the list panel's list, the panels'
   // titles), now if it is not made yet. Whatever needs a part first makes
@@ -148,6 +155,12 @@ class TForm1 final : public QWidget, public Screen {
   void Remember(Choice choice, int value);
   void Run(const char* name, void (*rule)(Game&));
   void Run(const char* name, const std::function<void()>& handler);
+  // Every handler and tick passes these doors: what the outermost one typed
+  // and changed is announced once it ends.
+  void OpenOutcome();
+  void CloseOutcome(bool press, bool completed);
+  // Gives each line of the list panel its price or count.
+  void DescribeListLines();
   // Timer2 or Timer3, whose ticks are caught up; Timer1 is a plain timer.
   CaughtUpTimer& CaughtUpOf(Timer timer) const;
   // What the ticks of Timer2 and Timer3 do, for the pacer.
@@ -199,7 +212,14 @@ class TForm1 final : public QWidget, public Screen {
   // frame, and the title flicker's 5 ms ticks (Timer3), run at each frame of
   // the display.
   Pacer pacer_{*this, RefreshTick(), TitleTick()};
-  TypingClock typing_clock_ = SteadyTypingClock();
+  TypingClock typing_clock_;
+  Announcer* announcer_ = nullptr;
+  std::unique_ptr<CalmName> score_name_;
+  int outcomes_open_ = 0;
+  std::optional<OutcomeView> outcome_before_;
+  std::vector<std::string> typed_messages_;
+  // The last outcome told, in Shift_JIS.
+  std::string last_outcome_;
 };
 
 }  // namespace pelun3

@@ -40,7 +40,8 @@ void TForm1::BindChoices() {
                                          [this] { return screen_mode_->GameRect(); });
   BindPlayKeys(*this, kMaxZoom,
                {[this](int zoom) { ChooseZoom(zoom); }, [this] { ToggleFullScreen(); },
-                [this] { ToggleMute(); }, [this](int steps) { StepVolume(steps); }});
+                [this] { ToggleMute(); }, [this](int steps) { StepVolume(steps); },
+                [this] { RepeatLastOutcome(); }});
 }
 
 void TForm1::OnPad(PadAction action) { pad_->Act(action); }

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "window/Unit1.h"
+#include "window/calm_name.h"
 #include "window/game_label.h"
 #include "window/gauge.h"
 #include "window/lazy_panel.h"
@@ -37,6 +38,7 @@ void TForm1::ShowCaption(Control control, const std::string& text) {
   // Every label of the window is a GameLabel (form_design makes them).
   if (auto* label = dynamic_cast<GameLabel*>(widget)) {
     label->SetCaption(text);
+    if (control == Control::score_l) score_name_->Offer(label->text());
     return;
   }
   const QString shown = ToQt(text);

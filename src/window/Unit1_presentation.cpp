@@ -7,6 +7,7 @@
 #include "window/game_label.h"
 #include "window/picture_area.h"
 #include "window/picture_file.h"
+#include "window/qt_text.h"
 #include "window/title_frames.h"
 
 namespace pelun3 {
@@ -16,11 +17,17 @@ namespace pelun3 {
 // afterwards in order, and timer ticks are not delivered. Each step is
 // painted at its deadline; the repaint also paints whatever else is pending
 // (a picture loaded just before), and nothing else.
+//
+// A tick's outcome begins with its first message: the refresh that found a
+// death had changed nothing a player reads before it.
 void TForm1::ShowText(const std::string& text) {
+  if (!outcome_before_) outcome_before_ = ViewOf(game_.state);
   TypeMessage(game_.state, text, typing_clock_, [this](const std::string& shown) {
     SetCaption(Control::moji_l, shown);
     controls_.moji_l->repaint();
   });
+  typed_messages_.push_back(text);
+  controls_.moji_l->setAccessibleName(ToQt(text));
 }
 
 void TForm1::SetTypingClock(TypingClock clock) { typing_clock_ = std::move(clock); }

@@ -65,8 +65,12 @@ void GiveIcon(QPushButton* button, const GamePaths& paths, IconKind kind) {
   button->setIconSize(QSize(kIconSize, kIconSize));
 }
 
-Gauge* MakeGauge(QWidget* parent, const char* name, QRect place) {
-  return Place(new Gauge(parent), name, place);
+// Named for assistive technology after what it measures.
+Gauge* MakeGauge(QWidget* parent, const char* name, QRect place, const char* measures,
+                 Gauge::Reports reports = Gauge::Reports::kEveryValue) {
+  auto* gauge = Place(new Gauge(parent, reports), name, place);
+  gauge->setAccessibleName(QLatin1String(measures));
+  return gauge;
 }
 
 LazyPanel* MakePanel(QWidget* parent, const char* name, QRect place, const QFont& font,
@@ -145,6 +149,7 @@ std::vector<QWidget*> FinishEntryPanel(FormControls& c) {
   c.entry_l = Place(new QLineEdit(panel), "entry_l", QRect(48, 92, 177, 27));
   c.entry_l->setFont(GameFont(Face::kPMincho, 21, kBold | kItalic));
   c.entry_l->setValidator(new NameValidator(c.entry_l));
+  c.entry_l->setAccessibleName(ToQt(Sjis("記録保持者の名前")));
   c.entry_l->stackUnder(c.Button3);
   OrderFocus(c);
   return {c.Label10, c.Label12, c.entry_l};
@@ -256,6 +261,9 @@ void BuildFormDesign(QWidget& form, const GamePaths& paths, FormControls& c) {
 
   c.moji_l =
       MakeLabel(&form, "moji_l", QRect(0, 204, 273, 101), GameFont(Face::kPMincho, 16), true);
+  // A named label tells no change of its text: the typed message grows two
+  // bytes a step, and the announcer tells the whole message once it stands.
+  c.moji_l->setAccessibleName(ToQt(Sjis("メッセージ")));
   SetColours(c.moji_l, Qt::white, Qt::black);
   c.state_l = MakeLabel(&form, "state_l", QRect(276, 0, 177, 201),
                         GameFont(Face::kGothic, 16, kBold), true);
@@ -275,9 +283,10 @@ void BuildFormDesign(QWidget& form, const GamePaths& paths, FormControls& c) {
   c.hi_l = MakeLabel(&form, "hi_l", QRect(0, 336, 453, 12), GameFont(Face::kPGothic, 12, kBold));
   SetColours(c.hi_l, QColor(0, 0, 128), QColor(128, 128, 192));
 
-  c.hp_l = MakeGauge(&form, "hp_l", QRect(368, 34, 85, 11));
-  c.mp_l = MakeGauge(&form, "mp_l", QRect(368, 50, 85, 11));
-  c.score_ll = MakeGauge(&form, "score_ll", QRect(0, 324, 273, 9));
+  c.hp_l = MakeGauge(&form, "hp_l", QRect(368, 34, 85, 11), "HP");
+  c.mp_l = MakeGauge(&form, "mp_l", QRect(368, 50, 85, 11), "MP");
+  c.score_ll =
+      MakeGauge(&form, "score_ll", QRect(0, 324, 273, 9), "SCORE", Gauge::Reports::kBarMoves);
 
   c.bouken_b = MakeButton(&form, "bouken_b", QRect(276, 204, 177, 33), bold13);
   c.magic_b = MakeButton(&form, "magic_b", QRect(276, 240, 177, 33), bold13);
@@ -287,6 +296,11 @@ void BuildFormDesign(QWidget& form, const GamePaths& paths, FormControls& c) {
   c.re = MakeButton(&form, "re", QRect(276, 308, 177, 25),
                     GameFont(Face::kPGothic, 13, kBold | kItalic));
   c.BitBtn1 = MakeButton(&form, "BitBtn1", QRect(348, 392, 85, 29));
+  // Unseen, and one Tab away from the restart: a screen reader says what a
+  // press of it does.
+  c.BitBtn1->setAccessibleName(ToQt(Sjis("記録を消去")));
+  c.BitBtn1->setAccessibleDescription(
+      ToQt(Sjis("ベストスコアと記録保持者の名前、称号を消します。確認はありません")));
   GiveIcon(c.bouken_b, paths, IconKind::kSword);
   GiveIcon(c.magic_b, paths, IconKind::kMoon);
   GiveIcon(c.shop_b, paths, IconKind::kBook);

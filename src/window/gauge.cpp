@@ -1,20 +1,33 @@
 #include "window/gauge.h"
 
+#include <QAccessible>
 #include <QPainter>
 #include <algorithm>
 
 namespace pelun3 {
 
-Gauge::Gauge(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+Gauge::Gauge(QWidget* parent, Reports reports) : QWidget(parent), reports_(reports) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 // The score gauge gets a new progress at every refresh, a hundred times a
 // second, and mostly stays on the same pixel: only a bar that moves is
 // repainted.
 void Gauge::SetRange(int32_t max, int32_t progress) {
   const int shown = FilledWidth();
+  const bool changed = max != max_ || progress != progress_;
   max_ = max;
   progress_ = progress;
-  if (FilledWidth() != shown) update();
+  const bool moved = FilledWidth() != shown;
+  if (moved) update();
+  if (moved || (changed && reports_ == Reports::kEveryValue)) {
+    QAccessibleValueChangeEvent event(this, progress_);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+QString Gauge::ValueText() const {
+  return QStringLiteral("%1 %2/%3").arg(accessibleName()).arg(progress_).arg(max_);
 }
 
 void Gauge::SetColours(QColor bar, QColor background) {

@@ -1,6 +1,7 @@
 // The window's gauges (hit points, magic points, score): a flat bar on a
 // background, filled in proportion to progress over 0..max, without text or
-// border.
+// border. To assistive technology a gauge is a progress bar named after what
+// it measures, whose value text reads "HP 2/12"; a new value is told once.
 #pragma once
 
 #include <QColor>
@@ -11,7 +12,12 @@ namespace pelun3 {
 
 class Gauge final : public QWidget {
  public:
-  explicit Gauge(QWidget* parent);
+  // Which new values are told to assistive technology: every one, or only
+  // those that move the bar (the score gauge takes a new value at every
+  // refresh, a hundred times a second, from the score's random term).
+  enum class Reports { kEveryValue, kBarMoves };
+
+  explicit Gauge(QWidget* parent, Reports reports = Reports::kEveryValue);
 
   void SetRange(int32_t max, int32_t progress);
   void SetColours(QColor bar, QColor background);
@@ -26,11 +32,14 @@ class Gauge final : public QWidget {
   // Design pixels of the bar: progress clipped to 0..max, an empty bar for
   // max <= 0.
   int FilledWidth() const;
+  // The accessible name, the progress and the maximum: "HP 2/12".
+  QString ValueText() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  Reports reports_;
   int scale_ = 1;
   int32_t max_ = 100;
   int32_t progress_ = 0;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QtMath>
 
@@ -87,6 +88,30 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 void ListBox::mouseReleaseEvent(QMouseEvent* event) {
   QListWidget::mouseReleaseEvent(event);
   emit MouseButtonHandled();
+}
+
+void ListBox::DescribeLine(int row, const QString& description) {
+  if (QListWidgetItem* line = item(row)) line->setData(Qt::AccessibleDescriptionRole, description);
+}
+
+// The view makes the first line current, unselected, when it takes the
+// focus, so its own Down would go to the second: with no line selected,
+// Down selects the first.
+void ListBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Down && event->modifiers() == Qt::NoModifier &&
+      selectedItems().isEmpty() && count() > 0) {
+    setCurrentRow(0);
+    event->accept();
+    emit LineChosenByKeys();
+    return;
+  }
+  const int before = currentRow();
+  const bool selected_before = !selectedItems().isEmpty();
+  QListWidget::keyPressEvent(event);
+  if (currentRow() >= 0 && !selectedItems().isEmpty() &&
+      (currentRow() != before || !selected_before)) {
+    emit LineChosenByKeys();
+  }
 }
 
 }  // namespace pelun3
