@@ -22,6 +22,7 @@ tests=(
   googletest libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth x11-utils imagemagick libx11-dev
+  dbus-daemon python3-pyatspi xdotool
   weston libweston-10-dev
   dpkg-dev lintian devscripts desktop-file-utils appstream file
   postgresql sqlite3 util-linux curl chromium

@@ -13,13 +13,13 @@
 
 namespace pelun3 {
 
-namespace {
-
 int32_t SumOfItemCounts(const Tmy& tmy) {
   int32_t sum = 0;
   for (int32_t count : tmy.item_count) sum = wrap::Add(sum, count);
   return sum;
 }
+
+namespace {
 
 // The display has already shown the values from before these caps; the next
 // refresh shows the capped ones. hp has no lower cap: that is death.

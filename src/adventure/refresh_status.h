@@ -10,6 +10,9 @@ namespace pelun3 {
 
 void RefreshStatus(Game& game);
 
+// The item total the refresh shows: the sum of the 256 item counts.
+int32_t SumOfItemCounts(const Tmy& tmy);
+
 // The tick of Timer2: the refresh and nothing else.
 void Timer2Timer(Game& game);
 

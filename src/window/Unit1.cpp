@@ -243,7 +243,10 @@ void TForm1::CloseOutcome(bool press, bool completed) {
   }
   outcome_before_.reset();
   typed_messages_.clear();
-  if (press) DescribeListLines();
+  if (press) {
+    DescribeListLines();
+    score_name_->Settle();
+  }
 }
 
 // A press may have bought or used what a line counts.

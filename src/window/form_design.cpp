@@ -286,7 +286,7 @@ void BuildFormDesign(QWidget& form, const GamePaths& paths, FormControls& c) {
   c.hp_l = MakeGauge(&form, "hp_l", QRect(368, 34, 85, 11), "HP");
   c.mp_l = MakeGauge(&form, "mp_l", QRect(368, 50, 85, 11), "MP");
   c.score_ll =
-      MakeGauge(&form, "score_ll", QRect(0, 324, 273, 9), "SCORE", Gauge::Reports::kBarMoves);
+      MakeGauge(&form, "score_ll", QRect(0, 324, 273, 9), "SCORE", Gauge::Reports::kCalmly);
 
   c.bouken_b = MakeButton(&form, "bouken_b", QRect(276, 204, 177, 33), bold13);
   c.magic_b = MakeButton(&form, "magic_b", QRect(276, 240, 177, 33), bold13);

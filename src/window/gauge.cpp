@@ -18,12 +18,15 @@ void Gauge::SetRange(int32_t max, int32_t progress) {
   const bool changed = max != max_ || progress != progress_;
   max_ = max;
   progress_ = progress;
-  const bool moved = FilledWidth() != shown;
-  if (moved) update();
-  if (moved || (changed && reports_ == Reports::kEveryValue)) {
-    QAccessibleValueChangeEvent event(this, progress_);
-    QAccessible::updateAccessibility(&event);
+  if (FilledWidth() != shown) update();
+  if (!changed) return;
+  if (reports_ == Reports::kCalmly) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - reported_at_ < std::chrono::seconds(1)) return;
+    reported_at_ = now;
   }
+  QAccessibleValueChangeEvent event(this, progress_);
+  QAccessible::updateAccessibility(&event);
 }
 
 QString Gauge::ValueText() const {

@@ -6,16 +6,17 @@
 
 #include <QColor>
 #include <QWidget>
+#include <chrono>
 #include <cstdint>
 
 namespace pelun3 {
 
 class Gauge final : public QWidget {
  public:
-  // Which new values are told to assistive technology: every one, or only
-  // those that move the bar (the score gauge takes a new value at every
-  // refresh, a hundred times a second, from the score's random term).
-  enum class Reports { kEveryValue, kBarMoves };
+  // Which new values are told to assistive technology: every one, or at
+  // most one a second (the score gauge takes a new value at every refresh,
+  // a hundred times a second, from the score's random term).
+  enum class Reports { kEveryValue, kCalmly };
 
   explicit Gauge(QWidget* parent, Reports reports = Reports::kEveryValue);
 
@@ -40,6 +41,7 @@ class Gauge final : public QWidget {
 
  private:
   Reports reports_;
+  std::chrono::steady_clock::time_point reported_at_{};
   int scale_ = 1;
   int32_t max_ = 100;
   int32_t progress_ = 0;

@@ -1,5 +1,6 @@
 #include "window/outcome_text.h"
 
+#include "adventure/refresh_status.h"
 #include "adventure/score.h"
 #include "adventure/status_display.h"
 #include "state/sjis.h"
@@ -33,8 +34,12 @@ void AddLine(std::string& text, const std::string& line) {
 
 }  // namespace
 
+// The status as the next refresh shows it, 10 ms on: an item used or bought
+// changes the item total only there.
 OutcomeView ViewOf(const GameState& state) {
-  return {StatusText(state), DaysLabel(state), state.phase, state.score,
+  GameState shown = state;
+  shown.tmy.item_total = SumOfItemCounts(state.tmy);
+  return {StatusText(shown), DaysLabel(state), state.phase, state.score,
           state.tmy.achievements.angel_count};
 }
 
