@@ -32,6 +32,8 @@ constexpr Key KeyOf(Choice choice) {
       return {"sound/muted", 0, 1};
     case Choice::kVolume:
       return {"sound/volume", 0, 100};
+    case Choice::kFlashing:
+      return {"title/flashing", 0, 1};
   }
   return {"", 0, 0};
 }
@@ -39,9 +41,11 @@ constexpr Key KeyOf(Choice choice) {
 // Every choice the file keeps, in the order Read checks them. A new choice
 // is a row here and a case of KeyOf and Set (the compiler asks for those).
 constexpr Choice kEveryChoice[] = {Choice::kZoom, Choice::kFullscreen, Choice::kMuted,
-                                   Choice::kVolume};
+                                   Choice::kVolume, Choice::kFlashing};
 
-bool IsFlag(Choice choice) { return choice == Choice::kFullscreen || choice == Choice::kMuted; }
+bool IsFlag(Choice choice) {
+  return choice == Choice::kFullscreen || choice == Choice::kMuted || choice == Choice::kFlashing;
+}
 
 // A kept value, nothing when the file has none, or an error text.
 struct Value {
@@ -81,6 +85,9 @@ void Set(PlaySettings& settings, Choice choice, int value) {
       break;
     case Choice::kVolume:
       settings.volume = value;
+      break;
+    case Choice::kFlashing:
+      settings.flashing = value != 0;
       break;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
@@ -12,6 +13,28 @@ namespace pelun3 {
 namespace {
 
 constexpr QColor kFrameColour(255, 255, 0);
+constexpr QColor kFrameEdge(0, 0, 0);
+
+// The frame's yellow is two design pixels wide, with a black one on each
+// side, all at the window's zoom (its font is 12 pixels at zoom 1).
+int FrameUnit(const QWidget& form) { return std::max(1, form.font().pixelSize() / 12); }
+
+bool MovesOrPressesTheFocus(int key) {
+  switch (key) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // Pressed once the pad's events are all taken: a press can open a box, which
 // runs its own loop.
@@ -41,7 +64,7 @@ void FocusFrame::Follow() {
     hide();
     return;
   }
-  const int width = std::max(2, form.font().pixelSize() / 4);
+  const int width = 4 * FrameUnit(form);
   const QRect place = QRect(focused->mapTo(&form, QPoint()), focused->size())
                           .adjusted(-width, -width, width, width);
   if (place != geometry()) setGeometry(place);
@@ -51,32 +74,73 @@ void FocusFrame::Follow() {
 
 void FocusFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const int width = std::max(2, parentWidget()->font().pixelSize() / 4);
-  QPen pen(kFrameColour, width);
-  pen.setJoinStyle(Qt::MiterJoin);
-  painter.setPen(pen);
-  painter.drawRect(QRectF(rect()).adjusted(width / 2.0, width / 2.0, -width / 2.0, -width / 2.0));
+  const int unit = FrameUnit(*parentWidget());
+  const QRect outer = rect();
+  const auto ring = [&](QRect around, int width, QColor colour) {
+    const QRegion inside = QRegion(around.adjusted(width, width, -width, -width));
+    painter.setClipRegion(QRegion(around).subtracted(inside));
+    painter.fillRect(around, colour);
+  };
+  ring(outer, unit, kFrameEdge);
+  ring(outer.adjusted(unit, unit, -unit, -unit), 2 * unit, kFrameColour);
+  ring(outer.adjusted(3 * unit, 3 * unit, -3 * unit, -3 * unit), unit, kFrameEdge);
 }
+
+// Sees every key and mouse press of the application before its target.
+class PadNavigation::KeyboardWatch final : public QObject {
+ public:
+  explicit KeyboardWatch(PadNavigation& navigation) : navigation_(navigation) {
+    qApp->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress &&
+        MovesOrPressesTheFocus(static_cast<QKeyEvent*>(event)->key())) {
+      navigation_.SetKeyboardInUse(true);
+    } else if (event->type() == QEvent::MouseButtonPress) {
+      navigation_.SetKeyboardInUse(false);
+    }
+    return false;
+  }
+
+ private:
+  PadNavigation& navigation_;
+};
 
 PadNavigation::PadNavigation(QWidget& form, PadTargets targets, std::function<QRect()> game_rect)
     : form_(form),
       targets_(std::move(targets)),
       game_rect_(std::move(game_rect)),
-      frame_(new FocusFrame(form)) {
+      frame_(new FocusFrame(form)),
+      keyboard_watch_(new KeyboardWatch(*this)) {
   focus_followed_ = QObject::connect(qApp, &QApplication::focusChanged, frame_, [this] {
-    if (attached_) frame_->Follow();
+    if (attached_ || keyboard_) frame_->Follow();
   });
 }
 
-PadNavigation::~PadNavigation() { QObject::disconnect(focus_followed_); }
+PadNavigation::~PadNavigation() {
+  QObject::disconnect(focus_followed_);
+  delete keyboard_watch_;
+}
 
-void PadNavigation::SetAttached(bool attached) {
-  attached_ = attached;
-  if (attached) {
+void PadNavigation::ShowFrame() {
+  if (attached_ || keyboard_) {
     frame_->Follow();
   } else {
     frame_->hide();
   }
+}
+
+void PadNavigation::SetAttached(bool attached) {
+  attached_ = attached;
+  ShowFrame();
+}
+
+void PadNavigation::SetKeyboardInUse(bool in_use) {
+  if (in_use == keyboard_) return;
+  keyboard_ = in_use;
+  ShowFrame();
 }
 
 void PadNavigation::Act(PadAction action) {
@@ -85,7 +149,7 @@ void PadNavigation::Act(PadAction action) {
   } else {
     ActOnForm(action);
   }
-  if (attached_) frame_->Follow();
+  if (attached_ || keyboard_) frame_->Follow();
 }
 
 void PadNavigation::ActOnBox(QWidget& box, PadAction action) {

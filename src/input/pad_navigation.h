@@ -5,8 +5,10 @@
 // the pad never does). A presses the focused button as Space does, Start
 // presses ＲｅＳＴＡＲＴ, and B answers No in a question box or closes a
 // message box. With the focus in the list panel's list, up and down pick the
-// line above or below as a click on it would. While a pad is attached, a
-// bright frame shows where the focus is.
+// line above or below as a click on it would. While a pad is attached, and
+// from a key that moves or presses the focus until the next mouse press, a
+// bright frame shows where the focus is: yellow between two black lines, so
+// that it stands out against any colour around it.
 #pragma once
 
 #include <QWidget>
@@ -52,10 +54,13 @@ class PadNavigation {
 
   void Act(PadAction action);
   void SetAttached(bool attached);
+  // The keyboard moved or pressed the focus (true), or the mouse pressed.
+  void SetKeyboardInUse(bool in_use);
 
  private:
   void ActOnBox(QWidget& box, PadAction action);
   void ActOnForm(PadAction action);
+  void ShowFrame();
   // Moves the focus of `window` along its chain to the next control in
   // sight that takes it; `seen` is the window's part the player sees.
   static void MoveFocus(QWidget& window, QRect seen, bool forward);
@@ -65,6 +70,9 @@ class PadNavigation {
   std::function<QRect()> game_rect_;
   FocusFrame* frame_;
   bool attached_ = false;
+  bool keyboard_ = false;
+  class KeyboardWatch;
+  KeyboardWatch* keyboard_watch_;
   QMetaObject::Connection focus_followed_;
 };
 

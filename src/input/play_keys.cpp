@@ -34,6 +34,7 @@ void BindPlayKeys(QWidget& form, int max_zoom, PlayKeyActions actions) {
     Bind(form, QKeySequence(louder), [shared] { shared->step_volume(1); });
   }
   Bind(form, QKeySequence(Qt::Key_R), [shared] { shared->repeat_last_outcome(); });
+  Bind(form, QKeySequence(Qt::Key_F), [shared] { shared->toggle_flashing(); });
 }
 
 }  // namespace pelun3

@@ -39,7 +39,9 @@ namespace pelun3 {
 // What the command line chose for the window.
 struct WindowOptions {
   // The title flicker's black frames (the game's look); without them the
-  // title only shakes, for players who are sensitive to flashing.
+  // title only shakes, for players who are sensitive to flashing. Off here
+  // (--no-flash) it stays off for this start, whatever the settings say and
+  // whatever key is pressed.
   bool title_flashing = true;
   // The player's own choices at start-up: the settings file's, with the
   // command line's over them. The window takes the zoom and the full screen;
@@ -92,6 +94,8 @@ class TForm1 final : public QWidget, public Screen {
   void ToggleFullScreen();
   void ToggleMute();
   void StepVolume(int steps);
+  // On the title screen, turns its black frames off or on.
+  void ToggleFlashing();
   // A pad's action, as the keyboard would make it; whether a pad is there.
   void OnPad(PadAction action);
   void SetPadAttached(bool attached);
@@ -159,6 +163,7 @@ class TForm1 final : public QWidget, public Screen {
   // and changed is announced once it ends.
   void OpenOutcome();
   void CloseOutcome(bool press, bool completed);
+  void PassOverCoveredButtons();
   // Gives each line of the list panel its price or count.
   void DescribeListLines();
   // Timer2 or Timer3, whose ticks are caught up; Timer1 is a plain timer.

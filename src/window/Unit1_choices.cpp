@@ -6,8 +6,11 @@
 
 #include "input/pad_navigation.h"
 #include "input/play_keys.h"
+#include "state/sjis.h"
 #include "window/Unit1.h"
+#include "window/announcer.h"
 #include "window/list_box.h"
+#include "window/qt_text.h"
 #include "window/screen_mode.h"
 
 namespace pelun3 {
@@ -41,7 +44,7 @@ void TForm1::BindChoices() {
   BindPlayKeys(*this, kMaxZoom,
                {[this](int zoom) { ChooseZoom(zoom); }, [this] { ToggleFullScreen(); },
                 [this] { ToggleMute(); }, [this](int steps) { StepVolume(steps); },
-                [this] { RepeatLastOutcome(); }});
+                [this] { RepeatLastOutcome(); }, [this] { ToggleFlashing(); }});
 }
 
 void TForm1::OnPad(PadAction action) { pad_->Act(action); }
@@ -77,6 +80,22 @@ void TForm1::StepVolume(int steps) {
   if (volume == mixer_.Volume()) return;
   mixer_.SetVolume(volume);
   Remember(Choice::kVolume, volume);
+}
+
+// The flicker runs on the title screen only; a start with --no-flash keeps
+// the title still whatever is pressed.
+void TForm1::ToggleFlashing() {
+  if (!TimerOn(Timer::Timer3)) return;
+  if (!options_.title_flashing) {
+    announcer_->Announce(ToQt(Sjis("--no-flash で起動したので点滅しません")),
+                         Announcer::Urgency::kPolite);
+    return;
+  }
+  options_.choices.flashing = !options_.choices.flashing;
+  Remember(Choice::kFlashing, options_.choices.flashing);
+  announcer_->Announce(
+      ToQt(Sjis(options_.choices.flashing ? "タイトルの点滅あり" : "タイトルの点滅なし")),
+      Announcer::Urgency::kPolite);
 }
 
 }  // namespace pelun3

@@ -92,6 +92,30 @@ void TForm1::SetVisible(Control control, bool visible) {
     focus_to_re_ = true;
   }
   widget->setVisible(visible);
+  PassOverCoveredButtons();
+}
+
+// A button that another lies over whole (SHOP and ITEM while the training is
+// offered) cannot be seen or clicked, so Tab passes it over meanwhile; a
+// focus it held goes to the button over it.
+void TForm1::PassOverCoveredButtons() {
+  const QObjectList& stack = children();
+  for (qsizetype at = 0; at < stack.size(); ++at) {
+    auto* button = qobject_cast<QPushButton*>(stack[at]);
+    if (button == nullptr) continue;
+    QWidget* cover = nullptr;
+    for (qsizetype above = at + 1; above < stack.size() && cover == nullptr; ++above) {
+      auto* widget = qobject_cast<QWidget*>(stack[above]);
+      // The focus frame lies over what it frames, but lets every click through.
+      if (widget != nullptr && !widget->isHidden() &&
+          !widget->testAttribute(Qt::WA_TransparentForMouseEvents) &&
+          widget->geometry().contains(button->geometry())) {
+        cover = widget;
+      }
+    }
+    button->setFocusPolicy(cover != nullptr ? Qt::NoFocus : Qt::StrongFocus);
+    if (cover != nullptr && button->hasFocus()) cover->setFocus(Qt::OtherFocusReason);
+  }
 }
 bool TForm1::Visible(Control control) const {
   const QWidget* widget = controls_.Of(control);

@@ -61,7 +61,7 @@ void TForm1::SetPictureStretch(bool stretch) { controls_.cg->SetStretch(stretch)
 // stands then.
 void TForm1::BlackOutPicture() {
   // --no-flash: the title keeps its last frame and only shakes.
-  if (!options_.title_flashing) return;
+  if (!options_.title_flashing || !options_.choices.flashing) return;
   controls_.cg->FillBlack();
 }
 

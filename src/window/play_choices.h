@@ -1,5 +1,5 @@
-// What a player chooses for themselves: the zoom, the full screen, mute and
-// the volume. The window and the mixer apply them; the program keeps them in
+// What a player chooses for themselves: the zoom, the full screen, mute, the
+// volume and the title's flashing. The window and the mixer apply them; the program keeps them in
 // the settings file (app/play_settings.h). The rules never see a choice.
 #pragma once
 
@@ -12,9 +12,11 @@ struct PlaySettings {
   bool fullscreen = false;
   bool muted = false;
   int volume = 100;  // per cent, 0 to 100
+  // The title flicker's black frames; off, the title only shakes.
+  bool flashing = true;
   bool operator==(const PlaySettings&) const = default;
 };
 
-enum class Choice { kZoom, kFullscreen, kMuted, kVolume };
+enum class Choice { kZoom, kFullscreen, kMuted, kVolume, kFlashing };
 
 }  // namespace pelun3

@@ -81,8 +81,9 @@ class PlayChoices : public WindowTest {
 
   // The window as the game starts it: the settings file's choices, with
   // those of `over` (the command line's) over them, and every change kept.
-  void Start(std::optional<int> zoom_over = std::nullopt) {
+  void Start(std::optional<int> zoom_over = std::nullopt, bool no_flash = false) {
     WindowOptions options;
+    options.title_flashing = !no_flash;
     options.choices = SettingsFile().Read();
     if (zoom_over) options.choices.zoom = *zoom_over;
     options.remember = [](Choice choice, int value) { SettingsFile().Remember(choice, value); };
@@ -398,6 +399,59 @@ TEST_F(PlayChoices, TheSoundKeysAreRememberedAndTheNameBoxTypesThem) {
   EXPECT_TRUE(name->text().endsWith(QLatin1String("m-"))) << name->text().toStdString();
   EXPECT_TRUE(form->Choices().muted);
   EXPECT_EQ(form->Choices().volume, 90);
+}
+
+// F on the title turns its black frames off and on, and the next start
+// remembers; --no-flash keeps them off whatever is pressed. After the first
+// game the key does nothing.
+TEST_F(PlayChoices, FOnTheTitleTurnsTheFlashingOffAndTheNextStartRemembers) {
+  Start();
+  ASSERT_TRUE(form->TimerOn(Timer::Timer3));
+  Press(Qt::Key_F);
+  EXPECT_FALSE(SettingsFile().Read().flashing);
+  form->BlackOutPicture();
+  EXPECT_FALSE(form->Controls().cg->ShowsBlack()) << "no black frame once turned off";
+  form.reset();
+
+  Start();
+  form->BlackOutPicture();
+  EXPECT_FALSE(form->Controls().cg->ShowsBlack()) << "the choice is kept";
+  Press(Qt::Key_F);
+  EXPECT_TRUE(SettingsFile().Read().flashing);
+  form->BlackOutPicture();
+  EXPECT_TRUE(form->Controls().cg->ShowsBlack());
+  form.reset();
+
+  Start(std::nullopt, true);
+  Press(Qt::Key_F);
+  EXPECT_TRUE(SettingsFile().Read().flashing) << "--no-flash wins: the key changes nothing";
+  form->BlackOutPicture();
+  EXPECT_FALSE(form->Controls().cg->ShowsBlack());
+  form.reset();
+
+  Start();
+  form->Controls().re->click();
+  Press(Qt::Key_F);
+  EXPECT_TRUE(SettingsFile().Read().flashing) << "only the title screen takes the key";
+}
+
+// A key that moves or presses the focus shows the frame around the focused
+// control, yellow between black lines at the zoom; a mouse press hides it.
+TEST_F(PlayChoices, TheKeyboardsFocusIsFramedUntilTheMouseIsPressed) {
+  Start(2);
+  QWidget* frame = Find("focus_frame");
+  ASSERT_NE(frame, nullptr);
+  EXPECT_FALSE(frame->isVisible()) << "a mouse player sees no frame";
+  Press(Qt::Key_Tab);
+  ASSERT_TRUE(frame->isVisible());
+  const QRect focused = QApplication::focusWidget()->geometry();
+  EXPECT_EQ(frame->geometry(), focused.adjusted(-8, -8, 8, 8)) << "four design pixels at zoom 2";
+  const QImage ring = frame->grab().toImage();
+  EXPECT_EQ(ring.pixelColor(0, ring.height() / 2), QColor(Qt::black));
+  EXPECT_EQ(ring.pixelColor(3, ring.height() / 2), QColor(255, 255, 0));
+  EXPECT_EQ(ring.pixelColor(6, ring.height() / 2), QColor(Qt::black));
+  QTest::mouseClick(form->Controls().cg, Qt::LeftButton);
+  EXPECT_FALSE(frame->isVisible());
 }
 
 // The file lies where the XDG rules put it, holds what was chosen, and a
