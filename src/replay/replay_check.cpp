@@ -6,6 +6,7 @@
 #include "replay/replay_file.h"
 #include "replay/replay_run.h"
 #include "replay/run_watch.h"
+#include "replay/start_check.h"
 #include "state/game_error.h"
 #include "state/record_files.h"
 
@@ -70,8 +71,18 @@ void Check(std::string_view bytes, const ReplayTables& tables, CheckResult& resu
   if (replay.start_record != RecordDigest(replay.start.state)) {
     throw ReplayRefused{"the record it started from does not match its digest"};
   }
+  // The digest only ties the start to itself; whoever wrote the file could
+  // have written any start, so it must also be one the game could make.
+  if (const std::optional<std::string> unreachable = UnreachableStart(replay.start)) {
+    throw ReplayRefused{"an unreachable start: " + *unreachable};
+  }
   ReplayRun run(replay, tables.tables);
   run.Play();
+  if (!SameKeptByNewGame(replay.start.state, run.Started())) {
+    throw ReplayRefused{
+        "an unreachable start: the run the new game throws away changed what the new game "
+        "keeps"};
+  }
   result.handlers_run = run.HandlersRun();
   const RunOutcome replayed = OutcomeOf(run.game(), run.Record());
   result.achievements = run.game().state.tmy.achievements;

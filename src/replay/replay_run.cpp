@@ -129,7 +129,10 @@ void ReplayRun::RunHandler(const ReplayHandler& handler, bool behind_box) {
   } catch (const GameError&) {
   } catch (const std::exception&) {
   }
-  if (restart) watch_.RestartReturned(phase_before, answered_yes_, game_.state.phase);
+  if (restart && watch_.stage() == RunWatch::Stage::kStarting) {
+    watch_.RestartReturned(phase_before, answered_yes_, game_.state.phase);
+    started_ = game_.state;
+  }
   if (watch_.stage() == RunWatch::Stage::kNoRun) {
     throw ReplayRefused{"the first press of the restart button starts no run"};
   }

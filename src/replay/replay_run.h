@@ -43,6 +43,9 @@ class ReplayRun final : public PlayerPart {
   void ShowStart() { screen_.ShowStart(); }
   const Game& game() const { return game_; }
   bool Record() const { return watch_.Record(); }
+  // The game as the press that started the run left it, the ticks behind
+  // its question included.
+  const GameState& Started() const { return started_; }
   uint64_t HandlersRun() const { return handlers_run_; }
 
   bool Answer() override;
@@ -84,6 +87,7 @@ class ReplayRun final : public PlayerPart {
   bool ended_ = false;
   uint64_t handlers_run_ = 0;
   RunWatch watch_;
+  GameState started_;
   SystemRandom random_;
   ReplaySaves saves_{*this};
   // The game holds the screen, which is made next, and the screen the

@@ -22,6 +22,7 @@ struct Achievements {
   int32_t magic_master = 0;
   int32_t speed_cat = 0;
   int32_t hero_title = 0;
+  friend bool operator==(const Achievements&, const Achievements&) = default;
 };
 
 // The record of the hero's numbers, in the field order the record files follow:

@@ -145,6 +145,17 @@ TEST(RealRuns, TamperedReplaysAreRefusedByTheRunningServer) {
        422, ""},
       {"the seed swapped", Reencoded([](Replay& r) { r.start.random.seed ^= 0x5A5A; }), 422, ""},
       {"a richer start", Reencoded([](Replay& r) { r.start.state.tmy.gold += 500; }), 422, ""},
+      // Starts that play through to the outcome the file stores, with every
+      // digest made again: only the start check tells them from a real run.
+      {"a start with the record entry open", Reencoded([](Replay& r) {
+         r.start.screen.visible |= uint32_t{1} << static_cast<int>(Control::entry_box);
+       }),
+       422, "unreachable start"},
+      {"a start halfway through a message", Reencoded([](Replay& r) {
+         r.start.state.type_pos = 4;
+         r.start_record = replay::RecordDigest(r.start.state);
+       }),
+       422, "unreachable start"},
       {"other tables", Reencoded([](Replay& r) { r.tables[0] ^= 1; }), 422, "other tables"},
       {"cut short", [](const std::string& b) { return b.substr(0, b.size() / 2); }, 422, ""},
       {"not a replay", [](const std::string&) { return std::string("my.dat\r\n"); }, 422,
