@@ -354,9 +354,21 @@ while presses < 400:
         check(tab_to("冒険！！！", backwards=True), "Shift+Tab reaches the adventure button")
         continue
     check_gauges("press %d" % presses)
-    if not saw["item"] and status_numbers()[4] > 0:
+    training = controls.get(("push button", "修行(-20G)"))
+    covered = training is not None and training.getState().contains(pyatspi.STATE_SHOWING)
+    if covered and not saw["item"] and status_numbers()[4] > 0:
+        # The training covers ITEM; taking it (20 G) takes it away.
+        if tab_to("修行(-20G)", backwards=True):
+            press("space")
+            wait_until(lambda: not training.getState().contains(pyatspi.STATE_SHOWING), 10)
+            wait_until(lambda: False, 2)  # its message types
+            covered = training.getState().contains(pyatspi.STATE_SHOWING)
+        tab_to("冒険！！！")
+    if not saw["item"] and status_numbers()[4] > 0 and not covered:
         # The item list, by keyboard alone: Shift+Tab to ITEM, Space, Tab to
         # the list, Down onto the first line, Tab to the use button, Space.
+        # While the training is offered it covers ITEM, and Tab passes ITEM
+        # over: the item waits for a press that takes the training away.
         items_before = status_numbers()[4]
         if check(tab_to("ITEM", backwards=True), "Shift+Tab reaches ITEM"):
             press("space")
